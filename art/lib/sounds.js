@@ -1,0 +1,100 @@
+// Renders the recipes of sounds.json and the score of music.json to mono Vorbis.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { about, cacheFor, packagePath, readList } from './files.js';
+import { mixDown, play, sampleRate } from './synth.js';
+
+const { Params, SoundEffect } = createRequire(import.meta.url)('jsfxr');
+
+const cached = cacheFor('sounds.js', 'synth.js');
+const rawFormat = ['-t', 'f32', '-r', `${sampleRate}`, '-c', '1'];
+const waves = ['square', 'saw', 'sine', 'noise'];
+// Vorbis overshoots the peaks that it is given, and effects pile up in a fight.
+const effectPeak = 0.7;
+const musicPeak = 0.22;
+const silence = 0.004;
+
+// -R makes dither and stream numbers repeatable: the same sources bake to the same bytes.
+const sox = (words, input) => execFileSync('sox', ['-R', '-V1', ...words], { input, maxBuffer: Infinity });
+const toBytes = (samples) => Buffer.from(samples.buffer, samples.byteOffset, samples.byteLength);
+const toSamples = (bytes) => new Float32Array(Uint8Array.from(bytes).buffer);
+
+function normalise(samples, peak) {
+    const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+    if (!(loudest > 0)) throw new Error('it is silent');
+    return samples.map((sample) => (sample * peak) / loudest);
+}
+
+/** Runs a chain of sox effects, with headroom for those that boost. */
+function treat(samples, effects) {
+    const input = toBytes(normalise(samples, 0.05));
+    return effects ? toSamples(sox([...rawFormat, '-', ...rawFormat, '-', ...effects.split(' ')], input)) : samples;
+}
+
+function synthesise({ wave, ...settings }) {
+    if (!waves.includes(wave)) throw new Error(`"wave" must be one of ${waves.join(', ')}`);
+    const parameters = Object.assign(new Params(), { wave_type: waves.indexOf(wave), sound_vol: 0.1 });
+    for (const [name, value] of Object.entries(settings)) {
+        if (!(`p_${name}` in parameters)) throw new Error(`there is no setting "${name}"`);
+        parameters[`p_${name}`] = value;
+    }
+    // Its noise comes from Math.random, which has no seed of its own.
+    const random = Math.random;
+    let seed = 12345;
+    Math.random = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
+    const { normalized } = new SoundEffect(parameters).getRawBuffer();
+    Math.random = random;
+    return Float32Array.from(normalized);
+}
+
+function source(layer) {
+    if (layer.cue) return toSamples(sox([packagePath('uisfx/sounds', `${layer.cue}.mp3`), ...rawFormat, '-']));
+    if (layer.sfxr) return synthesise(layer.sfxr);
+    if (layer.notes) return play(layer);
+    throw new Error('a layer needs a "cue", "sfxr" or "notes"');
+}
+
+const renderLayers = (layers) =>
+    mixDown(layers.map((layer) => ({ ...layer, samples: normalise(treat(source(layer), layer.effects), 1) })));
+
+/** Cuts the silence off both ends, so that a sound answers a touch at once, and fades the cut. */
+function trim(samples) {
+    const audible = (sample) => Math.abs(sample) > silence;
+    const kept = samples.slice(samples.findIndex(audible), samples.findLastIndex(audible) + 1);
+    return kept.map((sample, i) => sample * Math.min(1, (kept.length - i) / (0.005 * sampleRate)));
+}
+
+/** Folds whatever rings on past the end back onto the start, which leaves no seam. */
+function wrap(samples, seconds) {
+    const loop = new Float32Array(Math.round(seconds * sampleRate));
+    samples.forEach((sample, i) => (loop[i % loop.length] += sample));
+    return loop;
+}
+
+const encode = (samples, rate, quality) =>
+    sox([...rawFormat, '-', '-t', 'ogg', '-r', `${rate}`, '-C', `${quality}`, '--comment', '', '-'], toBytes(samples));
+
+function renderEffect(recipe) {
+    const layers = [recipe].flat();
+    const { level = 1, loop } = layers[0];
+    const mixed = renderLayers(layers);
+    const shaped = loop ? wrap(mixed, loop) : trim(normalise(mixed, 1));
+    return encode(normalise(shaped, effectPeak * level), 22050, 0);
+}
+
+function renderMusic({ beatsPerMinute, bars, swing, effects, voices }) {
+    const step = 30 / beatsPerMinute;
+    const mixed = renderLayers(voices.map((voice) => ({ ...voice, step, swing })));
+    return encode(normalise(wrap(treat(mixed, effects), bars * 8 * step), musicPeak), 22050, 4);
+}
+
+export function bakeSounds() {
+    const bake = (recipe) => cached(JSON.stringify(recipe), () => renderEffect(recipe));
+    const recipes = Object.entries(readList('sounds.json'));
+    return new Map(recipes.map(([name, recipe]) => [name, about(`sound "${name}"`, () => bake(recipe))]));
+}
+
+export function bakeMusic() {
+    const score = readList('music.json');
+    return about('music.json', () => cached(JSON.stringify(score), () => renderMusic(score)));
+}
