@@ -87,7 +87,8 @@ function panels() {
         sprite('card', 72, 80, slab(72, 80, 28, { ...paper, lip: 8 }), { border: [30, 36, 30, 38] }),
         sprite('cardDark', 72, 80, slab(72, 80, 28, { face: night, rim: lighter(night, 0.15), side: mix(night, ink, 0.5), lip: 8 }),
             { border: [30, 36, 30, 38] }),
-        sprite('well', 72, 72, rect(0, 0, 72, 66, 26, darker(sand, 0.1)) + rect(0, 5, 72, 67, 26, sand), even(32)),
+        sprite('well', 72, 72, rect(0, 0, 72, 72, 26, sand) + rect(1, 1, 70, 60, 25, darker(sand, 0.1)) +
+            rect(1, 6, 70, 60, 25, sand), even(32)),
         sprite('pill', 80, 72, rect(0, 0, 80, 72, 35, ink, 'opacity=".75"'), even(35)),
         sprite('barTrack', 64, 52, rect(0, 0, 64, 52, 25, ink) + rect(line, 10, 52, 36, 18, night), even(25)),
         sprite('bubble', 72, 72, rect(3, 3, 66, 66, 27, cream, inked), even(32)),

@@ -2,11 +2,12 @@
 // so it chooses only part of the palette; the rest holds alpha ramps and the colours bled round the sprites.
 import { decodeIndexed, encodeIndexed, encodeRgba } from './png.js';
 import { pngquant } from './raster.js';
-import { channels, ink, white } from './svg.js';
+import { channels, ink, sand, white } from './svg.js';
 
 const ramps = [
     { colour: channels(white), steps: 32 },
     { colour: channels(ink), steps: 9 },
+    { colour: channels(sand), steps: 6 },
 ];
 const bleedColours = 5;
 const freeColours = 256 - bleedColours - ramps.reduce((sum, ramp) => sum + ramp.steps, 0);

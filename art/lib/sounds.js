@@ -11,7 +11,7 @@ const rawFormat = ['-t', 'f32', '-r', `${sampleRate}`, '-c', '1'];
 const waves = ['square', 'saw', 'sine', 'noise'];
 // Vorbis overshoots the peaks that it is given, and effects pile up in a fight.
 const effectPeak = 0.7;
-const musicPeak = 0.22;
+const musicPeak = 0.17;
 const silence = 0.004;
 
 // -R makes dither and stream numbers repeatable: the same sources bake to the same bytes.
