@@ -1,0 +1,75 @@
+#include "engine/app/Application.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/LaunchLocal.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/scene/Library.hpp"
+#include "engine/scene/Lifecycle.hpp"
+#include "engine/scene/Scenes.hpp"
+
+namespace brindle {
+namespace {
+
+template <class... Args>
+void CallEveryComponent(void (Component::*callback)(Args...), Args... args) {
+    std::vector<Component*> components;
+    for (const auto& scene : Scenes::All()) Lifecycle::CollectCreated(scene->Root(), components);
+    for (Component* component : components) {
+        Guarded(component->GetLife(), [&] { (component->*callback)(args...); });
+    }
+}
+
+void RunPhysics() {
+    while (Clock::TakePhysicsStep()) {
+        Lifecycle::RunPhysicsSteps();
+    }
+}
+
+}  // namespace
+
+Application::Application(const Host& host, const TypeRegistry& types) : _host(host) {
+    if (_running) throw std::logic_error("an application is running already");
+    _running = this;
+    Clock::Reset();
+    Random::Seed(host.seed);
+    Library::Open(*host.content, types);
+}
+
+Application::~Application() {
+    CallEveryComponent(&Component::OnQuit);
+    CallEveryComponent(&Component::OnLeave);
+    Scenes::UnloadAll();
+    LaunchState::ResetAll();
+    _running = nullptr;
+}
+
+void Application::Launch(std::string_view firstScene) {
+    Scenes::LoadNow(firstScene);
+}
+
+void Application::RunFrame(float seconds) {
+    if (_isPaused) return;
+    Clock::BeginFrame(seconds);
+    // Whatever arrived between frames starts before the next scene is injected.
+    Lifecycle::RunStarts();
+    Scenes::RunNextOperation();
+    RunPhysics();
+    Lifecycle::RunStarts();
+    Scenes::TickServices();
+    Lifecycle::RunUpdates();
+    Routines::Advance();
+    // What this frame made starts now, so that it is never drawn half set up.
+    Lifecycle::RunStarts();
+    Lifecycle::RunAfterFrames();
+    Lifecycle::RunDestruction();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) == paused) return;
+    CallEveryComponent(&Component::OnPause, paused);
+    if (paused) CallEveryComponent(&Component::OnLeave);
+}
+
+}  // namespace brindle

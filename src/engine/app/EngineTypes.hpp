@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brindle {
+
+class TypeRegistry;
+
+void AddEngineTypes(TypeRegistry& types);
+
+}  // namespace brindle

@@ -1,0 +1,88 @@
+#include "engine/content/Content.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/content/ContentError.hpp"
+#include "engine/content/Expansion.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr std::string_view kDocumentEnding = ".json";
+constexpr std::string_view kBakedFolder = "art/";
+constexpr std::string_view kEntriesKey = "entries";
+constexpr std::string_view kSharedKey = "each";
+
+}  // namespace
+
+const std::string* Content::FindFile(std::string_view path) const {
+    const auto found = _files.find(path);
+    return found == _files.end() ? nullptr : &found->second;
+}
+
+NodePtr Content::Find(std::string_view path) {
+    if (const auto found = _documents.find(path); found != _documents.end()) return found->second;
+    if (std::find(_expanding.begin(), _expanding.end(), path) != _expanding.end()) {
+        throw ContentError(fmt::format("{}: extends itself", path));
+    }
+    _expanding.emplace_back(path);
+    NodePtr document;
+    try {
+        document = Expanded(path);
+    } catch (const ContentError&) {
+        _expanding.pop_back();
+        throw;
+    }
+    _expanding.pop_back();
+    return _documents[std::string(path)] = document;
+}
+
+std::vector<std::string> Content::List(std::string_view folder) {
+    std::vector<std::string> documents;
+    const std::string inside = fmt::format("{}/", folder);
+    for (const std::string& file : ListFiles()) {
+        if (file == folder || file.starts_with(inside)) ListFile(file, documents);
+    }
+    return documents;
+}
+
+std::vector<std::string> Content::ListFiles() const {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : _files) {
+        if (!path.ends_with(kDocumentEnding) || path.starts_with(kBakedFolder)) continue;
+        names.push_back(path.substr(0, path.size() - kDocumentEnding.size()));
+    }
+    return names;
+}
+
+void Content::ListFile(std::string_view path, std::vector<std::string>& documents) {
+    const NodePtr entries = Parsed(path)->Find(kEntriesKey);
+    if (!entries) {
+        documents.emplace_back(path);
+        return;
+    }
+    for (const auto& entry : entries->items) documents.push_back(fmt::format("{}/{}", path, entry.key));
+}
+
+NodePtr Content::Parsed(std::string_view path) {
+    if (const auto found = _parsed.find(path); found != _parsed.end()) return found->second;
+    const auto file = _files.find(fmt::format("{}{}", path, kDocumentEnding));
+    if (file == _files.end()) return nullptr;
+    const NodePtr root = ParseContent(file->second, file->first);
+    return _parsed[std::string(path)] = root;
+}
+
+NodePtr Content::Expanded(std::string_view path) {
+    if (const NodePtr file = Parsed(path)) return file->Find(kEntriesKey) ? nullptr : Expand(*this, file);
+
+    const NodePtr collection = Parsed(path.substr(0, path.rfind('/')));
+    const NodePtr entries = collection ? collection->Find(kEntriesKey) : nullptr;
+    const NodePtr entry = entries ? entries->Find(LeafName(path)) : nullptr;
+    if (!entry) return nullptr;
+    const NodePtr shared = collection->Find(kSharedKey);
+    return Expand(*this, entry, shared ? Expand(*this, shared) : nullptr);
+}
+
+}  // namespace brindle

@@ -1,0 +1,15 @@
+#include "game/app/Game.hpp"
+
+#include "engine/app/EngineTypes.hpp"
+#include "game/app/TypeLists.hpp"
+
+namespace brindle {
+
+TypeRegistry GameTypes() {
+    TypeRegistry types;
+    AddEngineTypes(types);
+    AddFoundationTypes(types);
+    return types;
+}
+
+}  // namespace brindle

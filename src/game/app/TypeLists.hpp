@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brindle {
+
+class TypeRegistry;
+
+// One list a floor, each in a folder of its own so that they compile apart.
+void AddFoundationTypes(TypeRegistry& types);
+
+}  // namespace brindle
