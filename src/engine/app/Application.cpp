@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/core/Random.hpp"
@@ -34,6 +35,7 @@ Application::Application(const Host& host, const TypeRegistry& types) : _host(ho
     _running = this;
     Clock::Reset();
     Random::Seed(host.seed);
+    host.audio->SetSuspended(false);
     Library::Open(*host.content, types);
 }
 
@@ -68,6 +70,7 @@ void Application::RunFrame(float seconds) {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
+    _host.audio->SetSuspended(paused);
     CallEveryComponent(&Component::OnPause, paused);
     if (paused) CallEveryComponent(&Component::OnLeave);
 }

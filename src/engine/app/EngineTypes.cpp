@@ -1,10 +1,11 @@
 #include "engine/app/EngineTypes.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 
 namespace brindle {
 
-void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
+void AddEngineTypes(TypeRegistry& types) {
     // Visuals
 
     // Motion
@@ -14,6 +15,7 @@ void AddEngineTypes([[maybe_unused]] TypeRegistry& types) {
     // Interface
 
     // Sound and services
+    types.Add<AudioSource>();
 }
 
 }  // namespace brindle

@@ -4,11 +4,16 @@
 
 namespace brindle {
 
+class AudioDevice;
 class Content;
+class Vibrator;
 
 /// What the application gets from the platform that it runs on. All of it outlives the application.
 struct Host {
     Content* content = nullptr;
+    AudioDevice* audio = nullptr;
+    /// Null on a device that cannot vibrate.
+    Vibrator* vibrator = nullptr;
     /// The same seed and the same input give the same game.
     std::uint64_t seed = 0;
     /// Started with `--debug`.

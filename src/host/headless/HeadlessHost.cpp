@@ -13,6 +13,8 @@ constexpr glm::ivec2 kPhonePixels{540, 1170};
 
 HeadlessHost::HeadlessHost(Content& content, TypeRegistry types) : _types(std::move(types)) {
     _host.content = &content;
+    _host.audio = &_audio;
+    _host.vibrator = &_vibrator;
     Screen::SetPixels(kPhonePixels);
 }
 

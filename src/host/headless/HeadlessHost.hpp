@@ -5,6 +5,8 @@
 #include "engine/app/Application.hpp"
 #include "engine/content/Content.hpp"
 #include "engine/scene/TypeRegistry.hpp"
+#include "host/headless/SilentAudioDevice.hpp"
+#include "host/headless/StillVibrator.hpp"
 
 namespace brindle {
 
@@ -26,12 +28,17 @@ public:
     void Quit() { _application.reset(); }
     Application& GetApplication() { return _application.value(); }
 
+    const SilentAudioDevice& Audio() const { return _audio; }
+    const StillVibrator& Motor() const { return _vibrator; }
+
     void RunFrames(int count = 1);
     /// Runs frames for that long, in unscaled time.
     void RunFor(double seconds);
 
 private:
     TypeRegistry _types;
+    SilentAudioDevice _audio;
+    StillVibrator _vibrator;
     Host _host;
     float _frameSeconds = 1.0F / 60;
     /// Last, so that it quits while the devices are still there.
