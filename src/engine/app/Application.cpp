@@ -6,6 +6,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -54,6 +55,7 @@ void Application::Launch(std::string_view firstScene) {
 void Application::RunFrame(float seconds) {
     if (_isPaused) return;
     Clock::BeginFrame(seconds);
+    Input::RunFrame();
     // Whatever arrived between frames starts before the next scene is injected.
     Lifecycle::RunStarts();
     Scenes::RunNextOperation();
@@ -70,6 +72,7 @@ void Application::RunFrame(float seconds) {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(_isPaused, paused) == paused) return;
+    Input::CancelAll();
     _host.audio->SetSuspended(paused);
     CallEveryComponent(&Component::OnPause, paused);
     if (paused) CallEveryComponent(&Component::OnLeave);

@@ -1,6 +1,7 @@
 #include "engine/app/EngineTypes.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/ActionMap.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 
 namespace brindle {
@@ -11,6 +12,9 @@ void AddEngineTypes(TypeRegistry& types) {
     // Motion
 
     // Physics and navigation
+
+    // Input
+    types.Add<ActionMapAsset>();
 
     // Interface
 
