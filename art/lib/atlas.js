@@ -68,7 +68,10 @@ export function bakeAtlas(sprites) {
     for (const { sprite, x, y } of cells) {
         if (sprite.name in index.sprites) throw new Error(`two sprites are called "${sprite.name}"`);
         const slicing = sprite.border && { border: sprite.border, scale: 1 };
-        index.sprites[sprite.name] = { rect: [x + padding, y + padding, sprite.width, sprite.height], ...slicing };
+        index.sprites[sprite.name] = {
+            rect: [x + padding, y + padding, sprite.width, sprite.height],
+            ...slicing,
+        };
     }
     return { png: cached(JSON.stringify(sprites), () => paint(cells, height)), index };
 }

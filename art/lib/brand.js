@@ -1,6 +1,21 @@
 // The game's logo and the icon of the installed app.
 import { drawing } from './icons.js';
-import { circle, darker, document, hues, ink, lighter, place, rect, repeat, shape, sprite, stroke, wedge, white } from './svg.js';
+import {
+    circle,
+    darker,
+    document,
+    hues,
+    ink,
+    lighter,
+    place,
+    rect,
+    repeat,
+    shape,
+    sprite,
+    stroke,
+    wedge,
+    white,
+} from './svg.js';
 
 /** Chunky lettering with a side below its face and an outline round both. */
 function word(text, x, y, size, face, side) {
@@ -22,15 +37,19 @@ function palisade(centre, top, bottom, count, width) {
         const y = top + Math.abs(i - (count - 1) / 2) ** 2 * 2.2;
         const wood = i % 2 ? '#b9763f' : '#cf8d4e';
         const log = `M${x},${bottom}V${y + 40}L${x + width / 2},${y}L${x + width},${y + 40}V${bottom}Z`;
-        return shape(log, wood) + shape(`M${x},${y + 40}L${x + width / 2},${y}L${x + width},${y + 40}Z`, '#f2cf94') +
+        return (
+            shape(log, wood) +
+            shape(`M${x},${y + 40}L${x + width / 2},${y}L${x + width},${y + 40}Z`, '#f2cf94') +
             rect(x + width * 0.7, y + 40, width * 0.3, bottom - y - 40, 0, darker(wood, 0.18)) +
-            shape(log, 'none', stroke(ink, 7));
+            shape(log, 'none', stroke(ink, 7))
+        );
     });
 }
 
 export function logo() {
     const body =
-        place(drawing('zombie'), 322, 6, 1.25, 8) + palisade(400, 112, 450, 10, 62) +
+        place(drawing('zombie'), 322, 6, 1.25, 8) +
+        palisade(400, 112, 450, 10, 62) +
         rect(64, 372, 672, 44, 12, '#8a5630', stroke(ink, 7)) +
         repeat(2, (i) => circle(122 + i * 556, 394, 9, hues.Yellow, stroke(ink, 4))) +
         `<g transform="rotate(-3 400 300)">${word('BRINDLE', 400, 316, 184, hues.Yellow, '#d9741f')}` +
@@ -41,12 +60,24 @@ export function logo() {
 /** Launchers crop the corners, so all that matters is inside the middle circle. */
 export function appIcon() {
     const rays = repeat(12, (i) => shape(wedge(256, 400, i * 30 - 7, i * 30 + 7), lighter(hues.Blue, 0.2)));
-    const halo = repeat(24, (i) => place(drawing('zombie'), 96 + 9 * Math.cos(i / 3.82), 60 + 9 * Math.sin(i / 3.82), 2.5, 6));
+    const halo = repeat(24, (i) =>
+        place(drawing('zombie'), 96 + 9 * Math.cos(i / 3.82), 60 + 9 * Math.sin(i / 3.82), 2.5, 6),
+    );
     const inkOnly = `<filter id="ink"><feFlood flood-color="${ink}"/><feComposite in2="SourceAlpha" operator="in"/></filter>`;
-    const hand = (x) => repeat(3, (i) => rect(x + i * 25, 326 + Math.abs(i - 1) * 6, 25, 62, 12, '#8fd05a', stroke(ink, 7)));
-    return document(512, 512,
-        rect(0, 0, 512, 512, 0, hues.Blue) + rays + inkOnly + `<g filter="url(#ink)">${halo}</g>` +
-        place(drawing('zombie'), 96, 60, 2.5, 6) + palisade(256, 322, 530, 8, 68) + hand(66) + hand(371) +
-        rect(-10, 432, 532, 44, 0, hues.Red, stroke(ink, 7)) +
-        repeat(4, (i) => circle(154 + i * 68, 454, 9, hues.Yellow, stroke(ink, 4))));
+    const hand = (x) =>
+        repeat(3, (i) => rect(x + i * 25, 326 + Math.abs(i - 1) * 6, 25, 62, 12, '#8fd05a', stroke(ink, 7)));
+    return document(
+        512,
+        512,
+        rect(0, 0, 512, 512, 0, hues.Blue) +
+            rays +
+            inkOnly +
+            `<g filter="url(#ink)">${halo}</g>` +
+            place(drawing('zombie'), 96, 60, 2.5, 6) +
+            palisade(256, 322, 530, 8, 68) +
+            hand(66) +
+            hand(371) +
+            rect(-10, 432, 532, 44, 0, hues.Red, stroke(ink, 7)) +
+            repeat(4, (i) => circle(154 + i * 68, 454, 9, hues.Yellow, stroke(ink, 4))),
+    );
 }

@@ -11,7 +11,8 @@ const stock = JSON.parse(fs.readFileSync(packagePath('@iconify-json/noto/icons.j
 
 /** The SVG inside a stock icon or inside one of our files. */
 export function drawing(source) {
-    if (!source.startsWith(stockPrefix)) return readText('icons', `${source}.svg`).replace(/<\/?svg[^>]*>/g, '');
+    if (!source.startsWith(stockPrefix))
+        return readText('icons', `${source}.svg`).replace(/<\/?svg[^>]*>/g, '');
     const name = source.slice(stockPrefix.length);
     const icon = stock.icons[stock.aliases?.[name]?.parent ?? name];
     if (!icon) throw new Error(`there is no stock icon "${name}"`);
@@ -30,7 +31,10 @@ function icon(name, layers) {
 }
 
 export function icons() {
-    const files = fs.readdirSync(sourcePath('icons')).filter((file) => file.endsWith('.svg')).sort();
+    const files = fs
+        .readdirSync(sourcePath('icons'))
+        .filter((file) => file.endsWith('.svg'))
+        .sort();
     const own = files.map((file) => file.replace(/\.svg$/, '')).map((name) => icon(name, name));
     return [...own, ...Object.entries(readList('icons.json')).map(([name, layers]) => icon(name, layers))];
 }

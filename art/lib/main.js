@@ -19,7 +19,8 @@ function checkBudget(what, buffers) {
 
 /** Leaves an unchanged file alone, so that whatever is built from it is not built again. */
 function write(file, data) {
-    if (!fs.existsSync(file) || !fs.readFileSync(file).equals(Buffer.from(data))) fs.writeFileSync(file, data);
+    if (!fs.existsSync(file) || !fs.readFileSync(file).equals(Buffer.from(data)))
+        fs.writeFileSync(file, data);
 }
 
 function writePictures(out) {

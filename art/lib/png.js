@@ -35,7 +35,8 @@ function encode(width, height, type, pixels, chunks, level) {
     ]);
 }
 
-export const encodeRgba = ({ width, height, pixels }) => encode(width, height, colourType.rgba, pixels, [], 1);
+export const encodeRgba = ({ width, height, pixels }) =>
+    encode(width, height, colourType.rgba, pixels, [], 1);
 
 /** `palette` is a list of [r, g, b, a]. */
 export function encodeIndexed({ width, height, indices, palette }) {
@@ -51,13 +52,16 @@ export function decodeIndexed(png) {
         const type = png.toString('latin1', at + 4, at + 8);
         (chunks[type] ??= []).push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
     }
-    const [header, colours, alphas] = [chunks.IHDR, chunks.PLTE, chunks.tRNS].map((parts) => Buffer.concat(parts));
+    const [header, colours, alphas] = [chunks.IHDR, chunks.PLTE, chunks.tRNS].map((parts) =>
+        Buffer.concat(parts),
+    );
     const [width, height] = [header.readUInt32BE(0), header.readUInt32BE(4)];
     const rows = zlib.inflateSync(Buffer.concat(chunks.IDAT));
     const indices = Buffer.alloc(width * height);
     for (let y = 0; y < height; y++) {
         const start = y * (width + 1);
-        if (header[8] !== 8 || rows[start] !== 0) throw new Error('pngquant wrote a kind of PNG that we cannot read');
+        if (header[8] !== 8 || rows[start] !== 0)
+            throw new Error('pngquant wrote a kind of PNG that we cannot read');
         rows.copy(indices, y * width, start + 1, start + 1 + width);
     }
     const entry = (_, i) => [...colours.subarray(i * 3, i * 3 + 3), alphas[i] ?? 255];

@@ -13,7 +13,9 @@ const bleedColours = 5;
 const freeColours = 256 - bleedColours - ramps.reduce((sum, ramp) => sum + ramp.steps, 0);
 
 const distance = (colour, pixels, at = 0) =>
-    Math.abs(colour[0] - pixels[at]) + Math.abs(colour[1] - pixels[at + 1]) + Math.abs(colour[2] - pixels[at + 2]);
+    Math.abs(colour[0] - pixels[at]) +
+    Math.abs(colour[1] - pixels[at + 1]) +
+    Math.abs(colour[2] - pixels[at + 2]);
 
 /** Moves the pixels that a ramp can show out of `pixels`; returns the ramps' palette and each pixel's entry or -1. */
 function takeRamps(pixels) {
@@ -27,7 +29,8 @@ function takeRamps(pixels) {
             entries[at / 4] = palette.length + Math.round((alpha / 255) * (steps - 1));
             pixels[at + 3] = 0;
         }
-        for (let step = 0; step < steps; step++) palette.push([...colour, Math.round((step * 255) / (steps - 1))]);
+        for (let step = 0; step < steps; step++)
+            palette.push([...colour, Math.round((step * 255) / (steps - 1))]);
     }
     return { palette, entries };
 }
@@ -36,7 +39,9 @@ function takeRamps(pixels) {
 function bleedEntry(palette, colour) {
     const gap = (entry) => (entry[3] === 0 ? distance(colour, entry) : Infinity);
     const nearest = palette.reduce((best, entry) => (gap(entry) < gap(best) ? entry : best));
-    return gap(nearest) > 60 && palette.length < 256 ? palette.push([...colour, 0]) - 1 : palette.indexOf(nearest);
+    return gap(nearest) > 60 && palette.length < 256
+        ? palette.push([...colour, 0]) - 1
+        : palette.indexOf(nearest);
 }
 
 /** `cells` are the rectangles round the sprites, each with the `colour` that its transparent pixels take. */

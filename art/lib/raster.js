@@ -37,7 +37,9 @@ function underlayOutline(pixels, width, height, radius) {
             if (near > 0.15) cover = Math.max(cover, slack - 1 + near);
         }
         const share = Math.min(cover, 1) * (1 - alpha);
-        colour.forEach((value, c) => (pixels[i * 4 + c] = Math.min(255, Math.round(pixels[i * 4 + c] + value * share))));
+        colour.forEach(
+            (value, c) => (pixels[i * 4 + c] = Math.min(255, Math.round(pixels[i * 4 + c] + value * share))),
+        );
     });
 }
 

@@ -28,7 +28,9 @@ function normalise(samples, peak) {
 /** Runs a chain of sox effects, with headroom for those that boost. */
 function treat(samples, effects) {
     const input = toBytes(normalise(samples, 0.05));
-    return effects ? toSamples(sox([...rawFormat, '-', ...rawFormat, '-', ...effects.split(' ')], input)) : samples;
+    return effects
+        ? toSamples(sox([...rawFormat, '-', ...rawFormat, '-', ...effects.split(' ')], input))
+        : samples;
 }
 
 function synthesise({ wave, ...settings }) {
@@ -48,14 +50,17 @@ function synthesise({ wave, ...settings }) {
 }
 
 function source(layer) {
-    if (layer.cue) return toSamples(sox([packagePath('uisfx/sounds', `${layer.cue}.mp3`), ...rawFormat, '-']));
+    if (layer.cue)
+        return toSamples(sox([packagePath('uisfx/sounds', `${layer.cue}.mp3`), ...rawFormat, '-']));
     if (layer.sfxr) return synthesise(layer.sfxr);
     if (layer.notes) return play(layer);
     throw new Error('a layer needs a "cue", "sfxr" or "notes"');
 }
 
 const renderLayers = (layers) =>
-    mixDown(layers.map((layer) => ({ ...layer, samples: normalise(treat(source(layer), layer.effects), 1) })));
+    mixDown(
+        layers.map((layer) => ({ ...layer, samples: normalise(treat(source(layer), layer.effects), 1) })),
+    );
 
 /** Cuts the silence off both ends, so that a sound answers a touch at once, and fades the cut. */
 function trim(samples) {
@@ -72,7 +77,10 @@ function wrap(samples, seconds) {
 }
 
 const encode = (samples, rate, quality) =>
-    sox([...rawFormat, '-', '-t', 'ogg', '-r', `${rate}`, '-C', `${quality}`, '--comment', '', '-'], toBytes(samples));
+    sox(
+        [...rawFormat, '-', '-t', 'ogg', '-r', `${rate}`, '-C', `${quality}`, '--comment', '', '-'],
+        toBytes(samples),
+    );
 
 function renderEffect(recipe) {
     const layers = [recipe].flat();

@@ -50,5 +50,10 @@ export const document = (width, height, body) =>
     `width="${width}" height="${height}">${body}</svg>`;
 
 /** `more` may give a `border` [left, top, right, bottom] for slicing, and an `outline` to draw round it, in pixels. */
-export const sprite = (name, width, height, body, more = {}) =>
-    ({ name, width, height, svg: document(width, height, body), ...more });
+export const sprite = (name, width, height, body, more = {}) => ({
+    name,
+    width,
+    height,
+    svg: document(width, height, body),
+    ...more,
+});

@@ -6,9 +6,12 @@ const even = (size) => ({ border: [size, size, size, size] });
 
 /** Defines the paint "url(#fade)", which runs outwards through `opacities`. */
 function fade(centre, opacities) {
-    const stop = (opacity, i) => `<stop offset="${i / (opacities.length - 1)}" stop-color="#fff" stop-opacity="${opacity}"/>`;
-    return `<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="${centre}" cy="${centre}" r="${centre}">` +
-        `${opacities.map(stop).join('')}</radialGradient>`;
+    const stop = (opacity, i) =>
+        `<stop offset="${i / (opacities.length - 1)}" stop-color="#fff" stop-opacity="${opacity}"/>`;
+    return (
+        `<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="${centre}" cy="${centre}" r="${centre}">` +
+        `${opacities.map(stop).join('')}</radialGradient>`
+    );
 }
 
 function shapes() {
@@ -32,13 +35,23 @@ function shapes() {
 
 function particles() {
     const star = `M${repeat(10, (i) => `${polar(32, i % 2 ? 14 : 28, i * 36)} `)}Z`;
-    const puff = circle(48, 48, 30, white) + repeat(6, (i) => circle(...polar(48, 26, i * 60 + 10), 21 - (i % 3) * 2, white));
+    const puff =
+        circle(48, 48, 30, white) +
+        repeat(6, (i) => circle(...polar(48, 26, i * 60 + 10), 21 - (i % 3) * 2, white));
     return [
         sprite('fxSpark', 64, 64, shape('M32,0Q36,28 64,32Q36,36 32,64Q28,36 0,32Q28,28 32,0Z', white)),
         sprite('fxPuff', 96, 96, puff),
         sprite('fxStar', 64, 64, shape(star, white, stroke(white, 6))),
         sprite('fxConfetti', 32, 32, shape('M9,2Q18,4 27,2Q20,16 23,30Q14,28 5,30Q2,16 9,2Z', white)),
-        sprite('fxFlame', 64, 64, shape('M34,1C36,16 53,24 53,42A21,21 0 0 1 11,42C11,33 16,28 19,21L24,28C25,18 27,8 34,1Z', white)),
+        sprite(
+            'fxFlame',
+            64,
+            64,
+            shape(
+                'M34,1C36,16 53,24 53,42A21,21 0 0 1 11,42C11,33 16,28 19,21L24,28C25,18 27,8 34,1Z',
+                white,
+            ),
+        ),
         sprite('fxDrop', 32, 32, shape('M16,1C20,9 26,14 26,21A10,10 0 0 1 6,21C6,14 12,9 16,1Z', white)),
     ];
 }
