@@ -7,6 +7,9 @@
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/motion/Animator.hpp"
+#include "engine/motion/ParticleSystem.hpp"
+#include "engine/motion/TweenRun.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -64,6 +67,9 @@ void Application::RunFrame(float seconds) {
     Scenes::TickServices();
     Lifecycle::RunUpdates();
     Routines::Advance();
+    TweenRun::AdvanceAll();
+    Animator::AdvanceAll();
+    ParticleSystem::AdvanceAll();
     // What this frame made starts now, so that it is never drawn half set up.
     Lifecycle::RunStarts();
     Lifecycle::RunAfterFrames();

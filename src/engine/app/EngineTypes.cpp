@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/input/ActionMap.hpp"
+#include "engine/motion/Animator.hpp"
+#include "engine/motion/IdleMotion.hpp"
+#include "engine/motion/ParticleSystem.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 
 namespace brindle {
@@ -10,6 +13,11 @@ void AddEngineTypes(TypeRegistry& types) {
     // Visuals
 
     // Motion
+    types.Add<AnimationClip>();
+    types.Add<Animator>();
+    types.Add<AnimatorController>();
+    types.Add<IdleMotion>();
+    types.Add<ParticleSystem>();
 
     // Physics and navigation
 
