@@ -10,6 +10,8 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
 #include "engine/motion/TweenRun.hpp"
+#include "engine/navigation/Navigation.hpp"
+#include "engine/physics/Trigger.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -65,9 +67,12 @@ void Application::RunFrame(float seconds) {
     RunPhysics();
     Lifecycle::RunStarts();
     Scenes::TickServices();
+    Trigger::MarkStarts();
     Lifecycle::RunUpdates();
     Routines::Advance();
+    Navigation::Advance();
     TweenRun::AdvanceAll();
+    Trigger::SweepAll();
     Animator::AdvanceAll();
     ParticleSystem::AdvanceAll();
     // What this frame made starts now, so that it is never drawn half set up.

@@ -5,6 +5,10 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/IdleMotion.hpp"
 #include "engine/motion/ParticleSystem.hpp"
+#include "engine/navigation/NavAgent.hpp"
+#include "engine/navigation/NavArea.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/Trigger.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 
 namespace brindle {
@@ -20,6 +24,13 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ParticleSystem>();
 
     // Physics and navigation
+    types.Add<BoxCollider>();
+    types.Add<SphereCollider>();
+    types.Add<Trigger>();
+    types.Add<RigidBody>();
+    types.Add<NavAgent>();
+    types.Add<NavArea>();
+    types.Add<NavObstacle>();
 
     // Input
     types.Add<ActionMapAsset>();

@@ -60,6 +60,7 @@ void Transform::MarkMoved() {
     // Everything below a stale transform is stale already.
     if (_isStale) return;
     _isStale = true;
+    ++_moveCount;
     for (Object* child : _children) child->MarkMoved();
 }
 

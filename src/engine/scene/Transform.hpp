@@ -54,6 +54,9 @@ public:
         return _version;
     }
 
+    /// Stays the same for as long as nothing at all moves.
+    static std::uint64_t MoveCount() { return _moveCount; }
+
     Object* Parent() const { return _parent; }
     /// Destroyed children stay in the list until the end of the frame.
     const std::vector<Object*>& Children() const { return _children; }
@@ -64,6 +67,7 @@ private:
     void MarkMoved();
     void Refresh() const;
 
+    static inline std::uint64_t _moveCount = 0;
     Object* _parent = nullptr;
     std::vector<Object*> _children;
     Pose _local;
