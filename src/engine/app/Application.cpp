@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Calendar.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/core/Random.hpp"
@@ -15,6 +16,7 @@
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/storage/Preferences.hpp"
 
 namespace brindle {
 namespace {
@@ -41,6 +43,8 @@ Application::Application(const Host& host, const TypeRegistry& types) : _host(ho
     _running = this;
     Clock::Reset();
     Random::Seed(host.seed);
+    Calendar::Open(host.calendar);
+    Preferences::Open(host.storage);
     host.audio->SetSuspended(false);
     Library::Open(*host.content, types);
 }

@@ -10,6 +10,8 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/Trigger.hpp"
 #include "engine/scene/TypeRegistry.hpp"
+#include "engine/services/Analytics.hpp"
+#include "engine/services/Social.hpp"
 
 namespace brindle {
 
@@ -38,7 +40,9 @@ void AddEngineTypes(TypeRegistry& types) {
     // Interface
 
     // Sound and services
+    types.Add<Analytics>();
     types.Add<AudioSource>();
+    types.Add<Social>();
 }
 
 }  // namespace brindle

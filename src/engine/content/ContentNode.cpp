@@ -8,6 +8,9 @@
 namespace brindle {
 namespace {
 
+/// Nodes are freed recursively, so a damaged file must not nest without end.
+constexpr std::size_t kDeepestNesting = 100;
+
 /// Builds nodes straight from the parser's events, which keeps the order of members and shows doubled keys.
 class NodeAssembler final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -66,6 +69,7 @@ private:
     }
 
     bool Open(Kind kind) {
+        if (_open.size() == kDeepestNesting) throw ContentError(fmt::format("{}: nested too deeply", _file));
         _open.push_back(&Add(kind));
         return true;
     }

@@ -15,7 +15,8 @@ namespace {
 
 struct SceneRequest {
     std::string name;
-    bool isLoad;
+    bool isLoad = false;
+    Scenes::Arrival arrival = Scenes::Arrival::Beside;
 };
 
 struct SceneState {
@@ -31,8 +32,8 @@ NodePtr FindSceneDocument(std::string_view name) {
     return Library::GetContent().Find(fmt::format("{}{}", Scenes::kFolder, name));
 }
 
-SceneOperation Request(std::string name, bool isLoad) {
-    sceneState->requests.push_back({std::move(name), isLoad});
+SceneOperation Request(SceneRequest request) {
+    sceneState->requests.push_back(std::move(request));
     return SceneOperation(sceneState->finishedRequests + static_cast<int>(sceneState->requests.size()));
 }
 
@@ -58,12 +59,12 @@ bool SceneOperation::IsOver() {
     return sceneState->finishedRequests >= _number;
 }
 
-SceneOperation Scenes::Load(std::string name) {
-    return Request(std::move(name), true);
+SceneOperation Scenes::Load(std::string name, Arrival arrival) {
+    return Request({std::move(name), true, arrival});
 }
 
 SceneOperation Scenes::Unload(std::string name) {
-    return Request(std::move(name), false);
+    return Request({std::move(name)});
 }
 
 Scene* Scenes::Find(std::string_view name) {
@@ -85,7 +86,7 @@ void Scenes::SetActive(Scene& scene) {
     sceneState->active = &scene;
 }
 
-void Scenes::LoadNow(std::string_view name) {
+void Scenes::LoadNow(std::string_view name, Arrival arrival) {
     const NodePtr document = FindSceneDocument(name);
     if (!document) throw ContentError(fmt::format("{}{}.json: expected a scene", kFolder, name));
     ObjectBuilder builder(*document, name);
@@ -93,7 +94,7 @@ void Scenes::LoadNow(std::string_view name) {
     auto& loaded = sceneState->loaded;
     const Container* parentContainer = loaded.empty() ? nullptr : &loaded.front()->GetContainer();
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(builder.Release(), parentContainer));
-    if (!sceneState->active) SetActive(scene);
+    if (!sceneState->active || arrival == Arrival::Active) SetActive(scene);
 
     scene.Root().ForEachInChildren<Installer>([&](Installer& installer) {
         Guarded(installer.GetLife(), [&] { installer.InstallBindings(scene.GetContainer()); });
@@ -109,7 +110,7 @@ void Scenes::RunNextOperation() {
     sceneState->requests.pop_front();
     ++sceneState->finishedRequests;
     if (request.isLoad) {
-        LoadNow(request.name);
+        LoadNow(request.name, request.arrival);
     } else if (Scene* scene = Find(request.name)) {
         UnloadNow(*scene);
     }

@@ -53,7 +53,10 @@ class Scenes {
 public:
     static constexpr std::string_view kFolder = "scenes/";
 
-    static SceneOperation Load(std::string name);
+    /// Whether a scene becomes the active one as it arrives, before its components are created.
+    enum class Arrival { Beside, Active };
+
+    static SceneOperation Load(std::string name, Arrival arrival = Arrival::Beside);
     /// Unloads the oldest scene of that name, if there is one by then.
     static SceneOperation Unload(std::string name);
 
@@ -74,7 +77,7 @@ public:
     }
 
     // For the application. Loading throws `ContentError`.
-    static void LoadNow(std::string_view name);
+    static void LoadNow(std::string_view name, Arrival arrival = Arrival::Beside);
     static void RunNextOperation();
     static void TickServices();
     static void UnloadAll();

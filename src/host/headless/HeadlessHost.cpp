@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Screen.hpp"
+#include "host/native/FileStorage.hpp"
 
 namespace brindle {
 namespace {
@@ -13,6 +14,8 @@ constexpr glm::ivec2 kPhonePixels{540, 1170};
 
 HeadlessHost::HeadlessHost(Content& content, TypeRegistry types) : _types(std::move(types)) {
     _host.content = &content;
+    _host.storage = &_memory;
+    _host.calendar = &_calendar;
     _host.audio = &_audio;
     _host.vibrator = &_vibrator;
     Screen::SetPixels(kPhonePixels);
@@ -22,8 +25,16 @@ Application& HeadlessHost::Open() {
     return _application.emplace(_host, _types);
 }
 
+void HeadlessHost::UseFolder(const std::string& folder) {
+    _files = std::make_unique<FileStorage>(folder);
+    _host.storage = _files.get();
+}
+
 void HeadlessHost::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) GetApplication().RunFrame(_frameSeconds);
+    for (int frame = 0; frame < count; ++frame) {
+        _calendar.Advance(_frameSeconds);
+        GetApplication().RunFrame(_frameSeconds);
+    }
 }
 
 void HeadlessHost::RunFor(double seconds) {

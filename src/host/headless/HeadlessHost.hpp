@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/app/Application.hpp"
 #include "engine/content/Content.hpp"
+#include "engine/core/Calendar.hpp"
 #include "engine/scene/TypeRegistry.hpp"
+#include "engine/storage/PreferenceStorage.hpp"
 #include "host/headless/SilentAudioDevice.hpp"
 #include "host/headless/StillVibrator.hpp"
 
@@ -31,6 +35,13 @@ public:
     const SilentAudioDevice& Audio() const { return _audio; }
     const StillVibrator& Motor() const { return _vibrator; }
 
+    /// It advances with the frames.
+    SettableCalendar& GetCalendar() { return _calendar; }
+    /// Where the preferences are kept, unless `UseFolder` was called.
+    MemoryStorage& Memory() { return _memory; }
+    /// Before the first launch: keeps the preferences in files, as the desktop does. Throws as `FileStorage`.
+    void UseFolder(const std::string& folder);
+
     void RunFrames(int count = 1);
     /// Runs frames for that long, in unscaled time.
     void RunFor(double seconds);
@@ -39,6 +50,9 @@ private:
     TypeRegistry _types;
     SilentAudioDevice _audio;
     StillVibrator _vibrator;
+    SettableCalendar _calendar;
+    MemoryStorage _memory;
+    std::unique_ptr<PreferenceStorage> _files;
     Host _host;
     float _frameSeconds = 1.0F / 60;
     /// Last, so that it quits while the devices are still there.

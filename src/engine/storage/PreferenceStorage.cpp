@@ -1,0 +1,20 @@
+#include "engine/storage/PreferenceStorage.hpp"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace brindle {
+
+void MemoryStorage::Write(std::string_view text) {
+    previous = std::exchange(current, std::string(text));
+    ++writes;
+}
+
+std::string MemoryStorage::SetAside() {
+    setAside.push_back(current.value());
+    current = std::exchange(previous, std::nullopt);
+    return fmt::format("copy {} in memory", setAside.size());
+}
+
+}  // namespace brindle

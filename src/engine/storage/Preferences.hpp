@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brindle {
+
+class PreferenceStorage;
+
+/// Numbers and texts that outlast the application. Changes are in memory until `Flush`, and reach the device
+/// whole or not at all. A value that is absent, or of another type, reads as the fallback.
+class Preferences {
+public:
+    /// While one lives, flushes wait; if any was asked for, the last hold to end makes one write of them.
+    class Hold {
+    public:
+        [[nodiscard]] Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+    };
+
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetText(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetText(std::string_view key, std::string_view value);
+    static void Delete(std::string_view key);
+
+    /// False when the write failed, which is logged as an error; the device then keeps what it had.
+    static bool Flush();
+
+    /// For whoever finds what was stored unusable: sets all of it aside, and goes on from the previous
+    /// preferences or from none.
+    static void FallBack(std::string_view reason);
+
+    /// For the application. The storage must outlive the launch; without one nothing is kept.
+    static void Open(PreferenceStorage* storage);
+};
+
+}  // namespace brindle

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Container.hpp"
+#include "game/foundation/currencies/ResourceSoHandler.hpp"
+
+namespace brindle {
+
+class PoolManager;
+class SceneBootstrapper;
+
+/// Binds the single instances that every scene may ask for. All of them live in the first scene.
+class GlobalInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<SceneBootstrapper> bootstrap;
+    ResourceSoHandler resourceSoHandler;
+    Ref<PoolManager> poolManager;
+};
+
+}  // namespace brindle

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brindle {
+
+/// The player's whole progress: keys with JSON texts, in the order in which they first appeared, kept as one
+/// text in the preferences. No key is ever removed. Game code goes through `BrindleSave`.
+class SaveSystem {
+public:
+    static constexpr std::string_view Path = "BrindleKiln";
+
+    /// Reads the stored text; first use does so too. One that cannot be read is kept aside, and the previous
+    /// good one is used, or none.
+    static void Load();
+    /// Writes everything to the device.
+    static void Save();
+
+    /// In memory only.
+    static void DataSave(std::string_view data, std::string_view id);
+    /// Null when the key is absent. Valid until the next change.
+    static const std::string* Load(std::string_view id);
+};
+
+}  // namespace brindle
