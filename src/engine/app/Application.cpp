@@ -17,6 +17,7 @@
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "engine/ui/Interface.hpp"
 
 namespace brindle {
 namespace {
@@ -47,6 +48,7 @@ Application::Application(const Host& host, const TypeRegistry& types) : _host(ho
     Preferences::Open(host.storage);
     host.audio->SetSuspended(false);
     Library::Open(*host.content, types);
+    Interface::Open();
 }
 
 Application::~Application() {
@@ -83,6 +85,7 @@ void Application::RunFrame(float seconds) {
     Lifecycle::RunStarts();
     Lifecycle::RunAfterFrames();
     Lifecycle::RunDestruction();
+    Interface::Settle();
 }
 
 void Application::SetPaused(bool paused) {

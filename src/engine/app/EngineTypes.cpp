@@ -12,6 +12,13 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/Social.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/ScrollView.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace brindle {
 
@@ -38,6 +45,19 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ActionMapAsset>();
 
     // Interface
+    types.Add<Rect>();
+    types.Add<Canvas>();
+    types.Add<SafeArea>();
+    types.Add<CanvasGroup>();
+    types.Add<Image>();
+    types.Add<CutoutUI>();
+    types.Add<Text>();
+    types.Add<Button>();
+    types.Add<Slider>();
+    types.Add<RowLayout>();
+    types.Add<ColumnLayout>();
+    types.Add<GridLayout>();
+    types.Add<ScrollView>();
 
     // Sound and services
     types.Add<Analytics>();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Placement.hpp"
+#include "engine/ui/Rect.hpp"
+
+namespace brindle {
+
+/// The top of a tree of interface elements: it fills the screen, or stands at its object's point in the
+/// world, facing the main camera and beneath every screen canvas. Higher sort orders are drawn later. A
+/// canvas inside another one that has a sort order lifts its part of the tree out of the usual order, and out
+/// of any clipping.
+class Canvas final : public Element {
+public:
+    Canvas() = default;
+    explicit Canvas(int order) : sortOrder(order) {}
+
+    bool IsInWorld() const { return world; }
+    int SortOrder() const { return sortOrder.value_or(0); }
+    void SetSortOrder(int order) { sortOrder = order; }
+    /// Drawn in its own turn rather than in its parent's.
+    bool SortsItself() const { return sortOrder || !GetRect().ParentRect(); }
+
+    /// Where the main camera sees a world canvas, and how far away; false when it does not.
+    bool Project(Placement& placement, float& depth) const;
+
+    static Roster<Canvas>& All();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override { GetRect().parts.canvas = this; }
+    void OnEnable() override;
+    void OnDisable() override { _seat.Leave(); }
+    void OnDestroy() override { GetRect().parts.canvas = nullptr; }
+
+private:
+    std::optional<int> sortOrder;
+    bool world = false;
+    /// With this a world canvas grows and shrinks with the scenery; without, its units are the screen's.
+    float unitsPerMetre = 0;
+
+    Roster<Canvas>::Seat _seat;
+};
+
+/// Keeps its rectangle clear of notches and system bars. Its parent must fill the screen.
+class SafeArea final : public Element {
+public:
+    void OnEnable() override;
+
+private:
+    void Follow();
+};
+
+}  // namespace brindle

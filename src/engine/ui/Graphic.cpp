@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.hpp"
+
+#include "engine/scene/Designer.hpp"
+
+namespace brindle {
+
+void Graphic::Describe(Fields& fields) {
+    fields.Optional("color", color);
+    fields.Optional("raycast", raycast);
+}
+
+}  // namespace brindle
