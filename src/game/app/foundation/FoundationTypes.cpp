@@ -1,6 +1,7 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "game/app/TypeLists.hpp"
 #include "game/app/installers/GlobalInstaller.hpp"
+#include "game/foundation/camera/CameraShaker.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "game/foundation/hubs/QuestCounterSo.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -29,6 +30,7 @@ void AddFoundationTypes(TypeRegistry& types) {
     // Effects and adverts
 
     // Camera
+    types.Add<CameraShaker>();
 }
 
 }  // namespace brindle
