@@ -11,6 +11,7 @@ constexpr float kUsualOutline = 0.11F;
 constexpr float kUsualShadow = 0.06F;
 constexpr float kBoldGrowth = 0.018F;
 
+constexpr float kEdgeFadePower = 3;
 constexpr Color kUsualOutlineColor{0.169F, 0.133F, 0.188F};
 constexpr std::string_view kUsualInlineSprite = "arrowNext";
 
@@ -103,7 +104,7 @@ void Text::Paint(const Brush& brush) {
     const Vec2 corner(ink.min.x, ink.max.y);
     // All edges go first, so that none covers a neighbouring letter. They fade sooner than the letters do,
     // or they would show through them.
-    const Color edge = outlineColor.WithAlpha(outlineColor.a * brush.color.a * brush.color.a);
+    const Color edge = outlineColor.WithAlpha(outlineColor.a * std::pow(brush.color.a, kEdgeFadePower));
     if (shadow > 0) PaintLetters(brush, corner, edge, shadow);
     if (outline > 0) PaintLetters(brush, corner, edge, 0);
     PaintLetters(brush, corner, std::nullopt, 0);

@@ -11,6 +11,8 @@ namespace {
 
 /// As shares of the font size.
 constexpr float kBoldSpacing = 0.03F;
+/// The font's own space is too narrow to show between outlines.
+constexpr float kWordSpacing = 0.07F;
 constexpr float kInlineSpriteGap = 0.16F;
 
 struct Tag {
@@ -96,7 +98,8 @@ void AddCharacter(Letter letter, char32_t code, std::vector<Letter>& letters) {
     const Font& font = Font::Get();
     letter.code = code;
     letter.glyph = font.IndexOf(code < ' ' ? ' ' : code);
-    letter.advance = (font.GlyphAt(letter.glyph).advance + (letter.isBold ? kBoldSpacing : 0)) * letter.size;
+    const float spacing = (letter.isBold ? kBoldSpacing : 0) + (code == ' ' ? kWordSpacing : 0);
+    letter.advance = (font.GlyphAt(letter.glyph).advance + spacing) * letter.size;
     if (!letters.empty() && !letters.back().sprite) {
         letters.back().advance += font.Kerning(letters.back().glyph, letter.glyph) * letter.size;
     }
