@@ -8,6 +8,7 @@ import { kit } from './kit.js';
 import { renderPng } from './raster.js';
 import { bakeMusic, bakeSounds } from './sounds.js';
 import { tintables } from './tintables.js';
+import { vistas } from './vistas.js';
 
 // The whole game has to arrive quickly over a phone's connection.
 const budgetKb = { atlas: 450, effects: 300, music: 250 };
@@ -24,7 +25,7 @@ function write(file, data) {
 }
 
 function writePictures(out) {
-    const { png, index } = bakeAtlas([...kit(), ...tintables(), ...icons(), logo()]);
+    const { png, index } = bakeAtlas([...kit(), ...tintables(), ...icons(), ...vistas(), logo()]);
     write(path.join(out, 'atlas.png'), png);
     write(path.join(out, 'atlas.json'), `${JSON.stringify(index)}\n`);
     write(path.join(out, 'font.ttf'), fs.readFileSync(fontFile));

@@ -11,6 +11,7 @@
 #include "engine/physics/Trigger.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/services/HouseAdverts.hpp"
 #include "engine/services/Social.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -60,7 +61,9 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ScrollView>();
 
     // Sound and services
+    types.Add<AdvertCard>();
     types.Add<Analytics>();
+    types.Add<HouseAdverts>();
     types.Add<AudioSource>();
     types.Add<Social>();
 }

@@ -7,6 +7,8 @@ namespace brindle {
 
 class PoolManager;
 class SceneBootstrapper;
+class SettingsManager;
+class ViewController;
 
 /// Binds the single instances that every scene may ask for. All of them live in the first scene.
 class GlobalInstaller final : public Installer {
@@ -16,8 +18,10 @@ public:
 
 private:
     Ref<SceneBootstrapper> bootstrap;
+    Ref<ViewController> vController;
     ResourceSoHandler resourceSoHandler;
     Ref<PoolManager> poolManager;
+    Ref<SettingsManager> settingsManager;
 };
 
 }  // namespace brindle

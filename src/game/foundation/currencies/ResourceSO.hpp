@@ -4,6 +4,7 @@
 
 #include "engine/core/BigAmount.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/ui/Sprite.hpp"
 #include "game/foundation/currencies/ResourceType.hpp"
 #include "game/foundation/save/SavableDataContainer.hpp"
 
@@ -20,7 +21,7 @@ public:
 
     ResourceType GetResourceType() const { return resourceType; }
     const std::string& DisplayName() const { return displayName; }
-    const std::string& ResourceSprite() const { return resourceSprite; }
+    Sprite ResourceSprite() const { return resourceSprite; }
 
     BigAmount Current() const { return _current; }
     void SetCurrent(BigAmount amount);
@@ -55,7 +56,7 @@ private:
     BigAmount defaultAmount;
     bool effectBoost = false;
     std::string displayName;
-    std::string resourceSprite;
+    Sprite resourceSprite;
 
     std::vector<int> _incomeMultipliers;
     BigAmount _current;
