@@ -111,6 +111,7 @@ void AddCharacter(Letter letter, char32_t code, std::vector<Letter>& letters) {
 void ParseRichText(std::string_view text, float size, std::span<const Sprite> sprites,
                    std::vector<Letter>& letters) {
     letters.clear();
+    letters.reserve(text.size());
     OpenTags<std::optional<Color>> colors(std::nullopt);
     OpenTags<float> sizes(size);
     OpenTags<bool> bolds(false);
