@@ -20,11 +20,20 @@
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/visual/Camera.hpp"
+#include "engine/visual/ModelRenderer.hpp"
+#include "engine/visual/Portrait.hpp"
 
 namespace brindle {
 
 void AddEngineTypes(TypeRegistry& types) {
     // Visuals
+    types.Add<Camera>();
+    types.Add<Model>();
+    types.Add<ModelRenderer>();
+    types.Add<Portrait>();
+    types.Add<RenderTexture>();
+    types.Add<Vignette>();
 
     // Motion
     types.Add<AnimationClip>();

@@ -99,14 +99,15 @@ void Read(const Value& value, Quat& rotation) {
     rotation = FromEuler(degrees);
 }
 
+std::optional<Color> FindColor(Content& content, std::string_view text) {
+    if (const std::optional<Color> parsed = Color::Parse(text)) return parsed;
+    const NodePtr palette = content.Find(kPaletteDocument);
+    const NodePtr named = palette ? palette->Find(text) : nullptr;
+    return named ? Color::Parse(named->text) : std::nullopt;
+}
+
 void Read(const Value& value, Color& color) {
-    std::optional<Color> parsed = Color::Parse(value.Text());
-    if (!parsed) {
-        const NodePtr palette = value.GetReading().content.Find(kPaletteDocument);
-        if (const NodePtr named = palette ? palette->Find(value.Text()) : nullptr) {
-            parsed = Color::Parse(named->text);
-        }
-    }
+    const std::optional<Color> parsed = FindColor(value.GetReading().content, value.Text());
     value.Expect(parsed.has_value(), "\"#rrggbb\" or a colour of the palette");
     color = parsed.value_or(color);
 }

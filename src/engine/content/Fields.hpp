@@ -64,6 +64,7 @@ void Read(const Value& value, Vec4& vector);
 void Read(const Value& value, Quat& rotation);
 
 /// "#rrggbb", "#rrggbbaa", or a name from the palette.
+std::optional<Color> FindColor(Content& content, std::string_view text);
 void Read(const Value& value, Color& color);
 
 /// The index of `name` in `names`; one that is not there is reported at `value`.
