@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Screen.hpp"
-#include "engine/scene/Asset.hpp"
+#include "engine/visual/Picture.hpp"
 
 namespace brindle {
 
@@ -21,13 +21,6 @@ struct AtlasEntry {
     const AtlasEntry* pressed = nullptr;
 
     bool IsSliced() const { return border != Vec4(0); }
-};
-
-/// An image that the renderer makes while the game runs: a model's portrait, or what a camera sees.
-class Picture : public Asset {
-public:
-    /// Width over height.
-    virtual float Aspect() const { return 1; }
 };
 
 /// What an image shows; a small value that is good until the application quits. In content it is the name of

@@ -9,7 +9,6 @@ namespace brindle {
 namespace {
 
 constexpr float kLeastDepth = 1e-4F;
-constexpr float kMostTexturePixels = 2048;
 
 }  // namespace
 
@@ -18,12 +17,6 @@ void Lighting::Describe(Fields& fields) {
     fields.Expect(sunDirection.y < 0, "sunDirection", "a direction that points downwards");
     fields.Optional("sun", sun);
     fields.Optional("sky", sky);
-}
-
-void RenderTexture::Describe(Fields& fields) {
-    fields.Optional("size", size);
-    fields.Expect(std::min(size.x, size.y) >= 1 && std::max(size.x, size.y) <= kMostTexturePixels, "size",
-                  "from 1 to 2048 pixels a side");
 }
 
 Camera* Camera::Drawing(const RenderTexture* texture) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Color.hpp"
-#include "engine/scene/Asset.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/visual/Picture.hpp"
 
 namespace brindle {
 
@@ -27,14 +27,9 @@ struct Lighting {
 };
 
 /// A picture that a camera draws and an interface image shows. It is drawn only in frames that show it.
-class RenderTexture final : public Asset {
+class RenderTexture final : public Picture {
 public:
-    void Describe(Fields& fields) override;
-
-    glm::ivec2 Pixels() const { return size; }
-
-private:
-    Vec2 size{512};
+    RenderTexture() : Picture(512) {}
 };
 
 /// Looks along its object's forward axis. Of the enabled cameras that have no target texture, only the one of

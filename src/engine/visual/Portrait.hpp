@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/visual/Model.hpp"
+#include "engine/visual/Picture.hpp"
 
 namespace brindle {
 
 /// A still picture of a dressed model, framed to fit and outlined, for a sprite to show. It is drawn once,
 /// when first shown.
-class Portrait final : public Asset {
+class Portrait final : public Picture {
 public:
+    Portrait() : Picture(192) {}
+
     void Describe(Fields& fields) override;
 
     ModelLook look;
@@ -16,8 +19,6 @@ public:
     Vec3 rotation{20, -25, 0};
     /// Turns of joints away from rest, in degrees.
     std::map<std::string, Vec3, std::less<>> pose;
-    /// In pixels.
-    Vec2 size{192};
     /// Above 1 the picture closes in on `focus`, a point of the whole picture from (0, 0) to (1, 1).
     float zoom = 1;
     Vec2 focus{0.5F};

@@ -1,0 +1,69 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/core/LaunchLocal.hpp"
+#include "engine/render/PictureAtlas.hpp"
+#include "engine/render/PortraitPainter.hpp"
+#include "engine/ui/Interface.hpp"
+
+namespace brindle {
+namespace {
+
+LaunchLocal<Owner> runningLaunch;
+
+void ClearTarget(const DrawTarget& target) {
+    target.Bind();
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+/// The order in which a frame is drawn.
+class Renderer::Passes {
+public:
+    explicit Passes(DrawStats& stats)
+        : _world(stats),
+          _pictures([this](const Picture& picture, const DrawTarget& target) { Paint(picture, target); }) {}
+
+    void Draw(const DrawTarget& screen) {
+        _interface.Clear();
+        Interface::Paint(_interface);
+        _pictures.Prepare(_interface);
+        DrawView(Camera::Main(), screen);
+    }
+
+private:
+    void Paint(const Picture& picture, const DrawTarget& target) {
+        if (const auto* portrait = dynamic_cast<const Portrait*>(&picture)) {
+            PaintPortrait(*portrait, _world, target);
+        } else {
+            DrawView(Camera::Drawing(&dynamic_cast<const RenderTexture&>(picture)), target);
+        }
+    }
+
+    void DrawView(const Camera* camera, const DrawTarget& target) {
+        if (!camera) return ClearTarget(target);
+        _world.Draw(*camera, target);
+        _world.DrawVignette(*camera);
+    }
+
+    WorldPass _world;
+    PictureAtlas _pictures;
+    QuadList _interface;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(GLuint framebuffer) {
+    if (!_launch) {
+        _passes.reset();
+        _passes = std::make_unique<Passes>(_stats);
+        _launch = &*runningLaunch;
+    }
+    _stats = {};
+    _passes->Draw({Screen::Pixels(), framebuffer});
+}
+
+}  // namespace brindle
