@@ -7,6 +7,7 @@
 #include "game/app/Game.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "host/native/GameFiles.hpp"
+#include "tools/content/Preview.hpp"
 
 namespace brindle {
 namespace {
@@ -24,7 +25,8 @@ int CheckContent() {
 int RunContentTool(std::span<char*> arguments) {
     const std::string_view action = arguments.empty() ? "" : arguments.front();
     if (action == "check") return CheckContent();
-    fmt::print(stderr, "usage: ./dev content check\n");
+    if (action == "preview") return PreviewContent(arguments.subspan(1));
+    fmt::print(stderr, "usage: ./dev content check | preview OUT.png PATH...\n");
     return 2;
 }
 

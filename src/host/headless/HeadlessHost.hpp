@@ -9,6 +9,7 @@
 #include "engine/core/Calendar.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 #include "engine/storage/PreferenceStorage.hpp"
+#include "host/headless/OffscreenDisplay.hpp"
 #include "host/headless/SilentAudioDevice.hpp"
 #include "host/headless/StillVibrator.hpp"
 
@@ -46,13 +47,20 @@ public:
     /// Runs frames for that long, in unscaled time.
     void RunFor(double seconds);
 
+    /// Draws the application as it is now. Nothing of OpenGL is touched before the first of these calls.
+    DrawStats DrawFrame() { return GetDisplay().Draw(); }
+    Bitmap Capture() { return GetDisplay().Capture(); }
+
 private:
+    OffscreenDisplay& GetDisplay() { return _display ? *_display : _display.emplace(); }
+
     TypeRegistry _types;
     SilentAudioDevice _audio;
     StillVibrator _vibrator;
     SettableCalendar _calendar;
     MemoryStorage _memory;
     std::unique_ptr<PreferenceStorage> _files;
+    std::optional<OffscreenDisplay> _display;
     Host _host;
     float _frameSeconds = 1.0F / 60;
     /// Last, so that it quits while the devices are still there.
