@@ -110,7 +110,7 @@ private:
                                outer.castsShadow && part.castsShadow,
                                outer.shade * part.shade * (1 + spread(part.vary)),
                                random.Next()};
-            if (part.shape > Shape::Use) {
+            if (part.shape > PartShape::Use) {
                 AddShape(part, copy, part.paints[number++ % part.paints.size()]);
             } else {
                 AddParts(part.used ? part.used->Parts() : part.members, copy);

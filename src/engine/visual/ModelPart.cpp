@@ -39,30 +39,30 @@ struct Arity {
 
 struct ShapeWord {
     std::string_view word;
-    Shape shape;
+    PartShape shape;
     Arity arity;
 };
 
 constexpr ShapeWord kShapeWords[] = {
-    {"group", Shape::Group, {}},
-    {"use", Shape::Use, {}},
-    {"box", Shape::Box, {1, 3}},
-    {"cyl", Shape::Cylinder, {1, 3}},
-    {"cone", Shape::Cone, {1, 3}},
-    {"ball", Shape::Ball, {1, 3}},
-    {"dome", Shape::Dome, {1, 3}},
-    {"rock", Shape::Rock, {1, 3}},
-    {"roof", Shape::Roof, {1, 3}},
-    {"wedge", Shape::Wedge, {1, 3}},
-    {"ring", Shape::Ring, {2, 3}},
-    {"lathe", Shape::Lathe, {4, kMostNumbers, 2}},
-    {"bar", Shape::Bar, {7, kMostNumbers, 3}},
-    {"prism", Shape::Prism, {7, kMostNumbers, 2}},
-    {"slab", Shape::Slab, {7, kMostNumbers, 2}},
-    {"plane", Shape::Plane, {1, 2}},
-    {"disc", Shape::Disc, {1, 2}},
-    {"patch", Shape::Patch, {6, kMostNumbers, 2}},
-    {"path", Shape::Path, {5, kMostNumbers, 2}},
+    {"group", PartShape::Group, {}},
+    {"use", PartShape::Use, {}},
+    {"box", PartShape::Box, {1, 3}},
+    {"cyl", PartShape::Cylinder, {1, 3}},
+    {"cone", PartShape::Cone, {1, 3}},
+    {"ball", PartShape::Ball, {1, 3}},
+    {"dome", PartShape::Dome, {1, 3}},
+    {"rock", PartShape::Rock, {1, 3}},
+    {"roof", PartShape::Roof, {1, 3}},
+    {"wedge", PartShape::Wedge, {1, 3}},
+    {"ring", PartShape::Ring, {2, 3}},
+    {"lathe", PartShape::Lathe, {4, kMostNumbers, 2}},
+    {"bar", PartShape::Bar, {7, kMostNumbers, 3}},
+    {"prism", PartShape::Prism, {7, kMostNumbers, 2}},
+    {"slab", PartShape::Slab, {7, kMostNumbers, 2}},
+    {"plane", PartShape::Plane, {1, 2}},
+    {"disc", PartShape::Disc, {1, 2}},
+    {"patch", PartShape::Patch, {6, kMostNumbers, 2}},
+    {"path", PartShape::Path, {5, kMostNumbers, 2}},
 };
 
 void AddCopying(ModelPart& part, Copying::Kind kind, int count, Vec3 amount) {
@@ -162,8 +162,9 @@ public:
         _part.shape = shape->shape;
         _part.numbers = phrases.front().numbers;
         for (std::size_t index = 1; index < phrases.size(); ++index) ReadPhrase(phrases[index]);
-        if (_part.shape == Shape::Use) _line.Expect(_part.used, "the path of another model after \"use\"");
-        if (_part.shape > Shape::Use) _line.Expect(!_part.paints.empty(), "a colour");
+        if (_part.shape == PartShape::Use)
+            _line.Expect(_part.used, "the path of another model after \"use\"");
+        if (_part.shape > PartShape::Use) _line.Expect(!_part.paints.empty(), "a colour");
         return std::move(_part);
     }
 
@@ -184,7 +185,7 @@ private:
             _part.joint = word.substr(1);
         } else if (mark != word.npos && word[mark] == '=') {
             _part.repaints[std::string(word.substr(0, mark))] = ReadPaint(word.substr(mark + 1));
-        } else if (_part.shape == Shape::Use) {
+        } else if (_part.shape == PartShape::Use) {
             const auto* model = dynamic_cast<Model*>(Library::Load(_line.GetReading(), word));
             _part.used = model && model->IsComplete() ? model : nullptr;
         } else {
@@ -211,7 +212,7 @@ private:
 ModelPart ReadPart(const Value& value, const Recoloring& colors) {
     if (!value.IsList() || value.Count() == 0) return PartReader(value, colors).Read();
     ModelPart group = ReadPart(value[0], colors);
-    value[0].Expect(group.shape == Shape::Group, "a list of parts to open with \"group\"");
+    value[0].Expect(group.shape == PartShape::Group, "a list of parts to open with \"group\"");
     for (std::size_t index = 1; index < value.Count(); ++index)
         group.members.push_back(ReadPart(value[index], colors));
     return group;

@@ -14,7 +14,7 @@ class Model;
 class Value;
 
 /// The flat shapes come last, from `Plane` on.
-enum class Shape {
+enum class PartShape {
     Group,
     Use,
     Box,
@@ -57,7 +57,7 @@ struct Copying {
 
 /// One line of a model; see docs/models.md.
 struct ModelPart {
-    Shape shape = Shape::Group;
+    PartShape shape = PartShape::Group;
     /// What follows the shape's name: its size, or its points.
     std::vector<float> numbers;
     /// Copies take these in turn.
@@ -92,7 +92,7 @@ struct ModelPart {
     std::map<std::string, Paint, std::less<>> repaints;
     std::vector<ModelPart> members;
 
-    bool IsFlat() const { return shape >= Shape::Plane; }
+    bool IsFlat() const { return shape >= PartShape::Plane; }
 };
 
 /// Where a model's parts are read to, with the colours that the model itself names.

@@ -93,7 +93,7 @@ Facets Extruded(const Polygon& outline, float bottom, float top) {
 
 Facets MakeBox(const ModelPart& part, Detail detail) {
     const Vec3 size = SizeOf(part);
-    const float bevel = part.shape == Shape::Box ? BevelOf(part, size) : 0;
+    const float bevel = part.shape == PartShape::Box ? BevelOf(part, size) : 0;
     const Vec2 half(size.x / 2, size.z / 2);
     const float top = size.y / 2;
     if (bevel == 0 || detail == Detail::Shadow) {
@@ -137,9 +137,9 @@ Facets Revolved(const Polygon& profile, int sides, float arc, float twist = 0) {
 
 Polygon RoundProfile(const ModelPart& part, Vec3 size, int sides, Detail detail) {
     const Vec2 half(size.x / 2, size.y / 2);
-    if (part.shape == Shape::Cone) return {{0, -half.y}, {half.x, -half.y}, {0, half.y}};
+    if (part.shape == PartShape::Cone) return {{0, -half.y}, {half.x, -half.y}, {0, half.y}};
     Polygon profile{{0, -half.y}};
-    if (part.shape == Shape::Cylinder) {
+    if (part.shape == PartShape::Cylinder) {
         const float bevel = part.bevel || size.x >= 2 * kThinnestBevelled ? BevelOf(part, size) : 0;
         const float cut = detail == Detail::Full ? bevel : 0;
         const Vec2 rim = half - (bevel - cut) / 2;
@@ -151,7 +151,7 @@ Polygon RoundProfile(const ModelPart& part, Vec3 size, int sides, Detail detail)
                                        {0, rim.y}});
         return profile;
     }
-    const bool isDome = part.shape == Shape::Dome;
+    const bool isDome = part.shape == PartShape::Dome;
     const int bands = isDome ? std::max(2, (sides + 2) / 4) : std::max(3, (sides + 1) / 2);
     for (int band = isDome ? 0 : 1; band < bands; ++band) {
         const Vec2 point = OnCircle(isDome ? 0.25F * band / bands : 0.5F * band / bands - 0.25F);
@@ -163,7 +163,7 @@ Polygon RoundProfile(const ModelPart& part, Vec3 size, int sides, Detail detail)
 
 Facets MakeRound(const ModelPart& part, Detail detail) {
     const Vec3 size = SizeOf(part);
-    const bool isRock = part.shape == Shape::Rock;
+    const bool isRock = part.shape == PartShape::Rock;
     const int usualSides = SidesOf(part, std::max(size.x, size.z));
     const int sides = isRock && !part.sides ? std::min(usualSides - 1, 9) : usualSides;
     return Moved(Revolved(RoundProfile(part, size, sides, detail), sides, part.arc, isRock ? 0.5F : 0),
@@ -243,29 +243,29 @@ Facets MakePlainShape(const ModelPart& part, Detail detail) {
     const float first = part.numbers.front();
     const Vec2 half = Vec2(first, part.numbers.back()) / 2.0F;
     switch (part.shape) {
-        case Shape::Box:
-        case Shape::Roof:
-        case Shape::Wedge:
+        case PartShape::Box:
+        case PartShape::Roof:
+        case PartShape::Wedge:
             return MakeBox(part, detail);
-        case Shape::Ring:
+        case PartShape::Ring:
             return MakeRing(part);
-        case Shape::Lathe:
+        case PartShape::Lathe:
             return MakeLathe(part);
-        case Shape::Bar:
+        case PartShape::Bar:
             return MakeBar(part);
-        case Shape::Slab:
+        case PartShape::Slab:
             return Extruded(OutlineOf(part, 1), 0, first);
-        case Shape::Prism:
+        case PartShape::Prism:
             return Moved(Extruded(OutlineOf(part, 1), -first / 2, first / 2),
                          [](Vec3 point) { return Vec3(point.x, point.z, -point.y); });
-        case Shape::Plane:
+        case PartShape::Plane:
             return MakeFlat(
                 RoundCorners({half, {-half.x, half.y}, -half, {half.x, -half.y}}, part.round, true));
-        case Shape::Disc:
+        case PartShape::Disc:
             return MakeFlat(Circle(Vec2(0), half, SidesOf(part, 2 * first)));
-        case Shape::Patch:
+        case PartShape::Patch:
             return MakeFlat(OutlineOf(part, 0));
-        case Shape::Path:
+        case PartShape::Path:
             return MakePath(part);
         default:
             return MakeRound(part, detail);
@@ -286,10 +286,10 @@ std::vector<Facet> MakeShape(const ModelPart& part, Detail detail, std::uint64_t
     Bounds bounds;
     for (const Facet& facet : facets) bounds.Include(facet);
     const Vec3 size = bounds.Size();
-    const bool hasRidge = part.shape == Shape::Roof || part.shape == Shape::Wedge;
+    const bool hasRidge = part.shape == PartShape::Roof || part.shape == PartShape::Wedge;
     const Vec2 taper = part.taper * Vec2(1, hasRidge ? 0 : 1);
-    const Vec2 lean = part.lean + Vec2(0, part.shape == Shape::Wedge ? size.z / 2 : 0);
-    const bool isUsualRock = part.shape == Shape::Rock && part.rough == 0;
+    const Vec2 lean = part.lean + Vec2(0, part.shape == PartShape::Wedge ? size.z / 2 : 0);
+    const bool isUsualRock = part.shape == PartShape::Rock && part.rough == 0;
     const float rough = isUsualRock ? std::min({size.x, size.y, size.z}) * kRockRoughness : part.rough;
     return Moved(std::move(facets), [&](Vec3 point) {
         const float height = size.y > 0 ? (point.y - bounds.min.y) / size.y : 0;
