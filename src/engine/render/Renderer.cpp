@@ -3,6 +3,7 @@
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/render/PictureAtlas.hpp"
 #include "engine/render/PortraitPainter.hpp"
+#include "engine/render/QuadPass.hpp"
 #include "engine/ui/Interface.hpp"
 
 namespace brindle {
@@ -24,13 +25,15 @@ class Renderer::Passes {
 public:
     explicit Passes(DrawStats& stats)
         : _world(stats),
-          _pictures([this](const Picture& picture, const DrawTarget& target) { Paint(picture, target); }) {}
+          _pictures([this](const Picture& picture, const DrawTarget& target) { Paint(picture, target); }),
+          _quads(_pictures, stats) {}
 
     void Draw(const DrawTarget& screen) {
         _interface.Clear();
         Interface::Paint(_interface);
         _pictures.Prepare(_interface);
         DrawView(Camera::Main(), screen);
+        _quads.DrawOnScreen(_interface);
     }
 
 private:
@@ -50,6 +53,7 @@ private:
 
     WorldPass _world;
     PictureAtlas _pictures;
+    QuadPass _quads;
     QuadList _interface;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Designer.hpp"
 #include "engine/ui/Interface.hpp"
+#include "engine/visual/Camera.hpp"
 
 namespace brindle {
 
@@ -24,9 +25,16 @@ void Canvas::OnEnable() {
 }
 
 bool Canvas::Project(Placement& placement, float& depth) const {
-    placement = Placement::Of(Self().WorldPose());
-    depth = Position().z;
-    return depth > 0;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreen(Position());
+    Vec2 scale(Self().WorldPose().scale);
+    if (unitsPerMetre > 0) {
+        scale *= (camera->WorldToScreen(Position() + camera->Self().Right()).x - point.x) / unitsPerMetre;
+    }
+    placement = {Vec2(point), {scale.x, 0}, {0, scale.y}};
+    depth = point.z;
+    return depth > 0 && camera->Layers().Has(Self().GetLayer());
 }
 
 void SafeArea::OnEnable() {
