@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Screen.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/ObjectBuilder.hpp"
 #include "engine/scene/Scenes.hpp"
