@@ -15,10 +15,12 @@
 #include "game/foundation/effects/CollectEffectManager.hpp"
 #include "game/foundation/effects/FloatingText.hpp"
 #include "game/foundation/effects/GameHandler.hpp"
+#include "game/foundation/effects/Governor.hpp"
 #include "game/foundation/effects/ImageAnimator.hpp"
 #include "game/foundation/effects/MaterialCustomizationData.hpp"
 #include "game/foundation/effects/MoneyBlust.hpp"
 #include "game/foundation/effects/ParticleSystemPoolable.hpp"
+#include "game/foundation/effects/ScrollingPattern.hpp"
 #include "game/foundation/effects/SpendEffectManager.hpp"
 #include "game/foundation/hubs/QuestCounterSo.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -78,13 +80,16 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<ButtonSpriteSwap>();
     types.Add<ButtonSpriteSwapInstant>();
     types.Add<ButtonStatusEffectUpClick>();
+    types.Add<CanvasCameraLook>();
     types.Add<DraggableButton>();
     types.Add<PopIn>();
     types.Add<UIPanelScaler>();
 
     // Effects and adverts
+    types.Add<AdsBilboardAnimation>();
     types.Add<AdsManager>();
     types.Add<AnimatedImage>();
+    types.Add<brom_governor>();
     types.Add<CollectEffectManager>();
     types.Add<FloatingText>();
     types.Add<GameHandler>();
@@ -93,6 +98,7 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<MoneyBlust>();
     types.Add<ParticleSystemPoolable>();
     types.Add<SpendEffectManager>();
+    types.Add<TankPalet>();
 
     // Camera
     types.Add<CameraShaker>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/visual/Camera.hpp"
 
 namespace brindle {
 namespace {
@@ -21,6 +22,17 @@ void UIPanelScaler::Start() {
     const float ratio = pixels.y / pixels.x;
     const float scale = ratio * (ratio < kSquarestPhone ? tablet : phone);
     Self().SetLocalScale({scale, scale, 1});
+}
+
+void CanvasCameraLook::Describe(Fields& fields) {
+    fields.Optional("oneTime", oneTime);
+}
+
+void CanvasCameraLook::AfterFrame() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    Self().SetRotation(LookRotation(camera->Self().Forward()));
+    if (oneTime) Remove();
 }
 
 void PopIn::Describe(Fields& fields) {

@@ -16,6 +16,16 @@ private:
     float phone = 1;
 };
 
+/// Keeps its object facing the way the main camera does, or turns it once and goes.
+class CanvasCameraLook final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void AfterFrame() override;
+
+private:
+    bool oneTime = false;
+};
+
 /// Gives a popup's body a little bounce whenever the group on this object appears, whoever shows it.
 class PopIn final : public Component {
 public:

@@ -1,5 +1,7 @@
 #include "game/foundation/views/UIExtensions.hpp"
 
+#include "engine/visual/Camera.hpp"
+
 namespace brindle {
 namespace {
 
@@ -17,6 +19,10 @@ void Activate(CanvasGroup& group, bool interactable) {
 
 void Deactivate(CanvasGroup& group, float alpha) {
     SwitchGroup(group, alpha, false);
+}
+
+void SetWorldPositionToRectTransform(Object& element, Vec3 worldPosition, const Camera& camera) {
+    element.SetPosition(Vec3(Vec2(camera.WorldToScreen(worldPosition)), 0));
 }
 
 }  // namespace brindle
