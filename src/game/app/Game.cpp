@@ -9,6 +9,7 @@ TypeRegistry GameTypes() {
     TypeRegistry types;
     AddEngineTypes(types);
     AddFoundationTypes(types);
+    AddRewardsTypes(types);
     return types;
 }
 

@@ -6,5 +6,6 @@ class TypeRegistry;
 
 // One list a floor, each in a folder of its own so that they compile apart.
 void AddFoundationTypes(TypeRegistry& types);
+void AddRewardsTypes(TypeRegistry& types);
 
 }  // namespace brindle

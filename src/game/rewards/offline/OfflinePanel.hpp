@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/BigAmount.hpp"
+#include "engine/core/DateTime.hpp"
+#include "game/foundation/currencies/ResourceSoHandler.hpp"
+#include "game/foundation/views/View.hpp"
+
+namespace brindle {
+
+class Text;
+
+/// The popup that pays for the time away, once a launch. The absence is measured when the panel is created;
+/// the reward waits until the town's machines and villagers have reported.
+class OfflinePanel final : public GroupView {
+public:
+    void Describe(Fields& fields) override;
+    void Expose(Operations& operations) override;
+    void Construct(ResourceSoHandler& resourceSoHandler);
+    void OnCreate() override;
+    void OnEnable() override;
+    void Start() override { StartRoutine(OfferReward()); }
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveLastLoginTime(); }
+
+    /// Adds to the count of villagers.
+    void SetTotalHuman(int value) { _activeTotalHuman += value; }
+    BigAmount AllProductionIncome() const { return _allActiveProductionIncome; }
+    void AddProductionIncome(BigAmount income) { _allActiveProductionIncome += income; }
+
+    TimeSpan GetTimeSpan() const { return _timeSpan; }
+    /// Negative when the device's clock was set back.
+    int TotalSecondsOffline() const;
+
+    void GivePrize();
+    void MultiplyMoney();
+
+private:
+    Routine OfferReward();
+    void SaveLastLoginTime() const;
+    void ResetData() { _activeTotalHuman = 0; }
+
+    int minRequiredSeconds = 10;
+    std::string lastLoginId;
+    Ref<Text> moneyText;
+    Ref<Text> coinText;
+
+    ResourceSO* _money = nullptr;
+    ResourceSO* _coin = nullptr;
+    TimeSpan _timeSpan;
+    int _activeTotalHuman = 0;
+    BigAmount _allActiveProductionIncome;
+    BigAmount _calculatedReward;
+    float _coinReward = 0;
+    int _multiplier = 1;
+    /// Until it is, the stored leaving time is still owed to the player.
+    bool _isAbsenceSettled = true;
+};
+
+}  // namespace brindle
