@@ -40,7 +40,7 @@ void brom_governor::Dress() const {
     figure.SetPiece("hat", Random::Pick(head));
     figure.SetPiece("shoes", Random::Pick(shoes));
     const int weapon = Random::Range(0, static_cast<int>(weapons.size()));
-    figure.SetPiece("weapon", weapons.at(weapon));
+    figure.SetPiece("held", weapons.at(weapon));
     Self().Get<Animator>().SetController(weaponOverrides.at(weapon));
 }
 
