@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/scene/Library.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "host/native/GameFiles.hpp"
 
 namespace brindle {
 namespace {
+
+constexpr double kLongestSplashSeconds = 30;
 
 Object* FindByPathEnd(Object& object, std::string_view end) {
     if (end.ends_with(object.Name()) && ("/" + object.Path()).ends_with(end)) return &object;
@@ -30,12 +34,49 @@ Stage::~Stage() {
 
 void Stage::Play(std::string scene) {
     files["scenes/Test.json"] = std::move(scene);
-    Device().Launch("Test");
+    _firstScene = "Test";
+    Device().Launch(_firstScene);
     RunFrames();
 }
 
 void Stage::PlayGame() {
-    Device().Launch(kFirstScene);
+    _firstScene = kFirstScene;
+    Device().Launch(_firstScene);
+}
+
+void Stage::PlayPastSplash() {
+    PlayGame();
+    RunPastSplash();
+}
+
+void Stage::RunPastSplash() {
+    const Owner listener;
+    bool hasEnded = false;
+    SceneBootstrapper::OnSplashScreenFinished.Add(listener, [&] { hasEnded = true; });
+    if (!RunUntil(kLongestSplashSeconds, [&] { return hasEnded && SceneBootstrapper::IsGameplayLoaded(); })) {
+        throw std::logic_error("the splash did not end");
+    }
+}
+
+void Stage::Restart(double secondsAway) {
+    Device().Quit();
+    Device().GetCalendar().Advance(secondsAway);
+    Device().Launch(_firstScene);
+}
+
+void Stage::Preset(const std::function<void()>& store) {
+    Device().Open();
+    store();
+    SaveSystem::Save();
+    Device().Quit();
+}
+
+void Stage::PresetCurrency(std::string_view name, BigAmount amount) {
+    Preset([&] { BrindleSave::Save(amount, Currency(name).id); });
+}
+
+ResourceSO& Stage::Currency(std::string_view name) {
+    return Library::Load<ResourceSO>(fmt::format("currencies/{}", name));
 }
 
 HeadlessHost& Stage::Device() {

@@ -9,6 +9,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "game/app/Game.hpp"
+#include "game/foundation/currencies/ResourceSO.hpp"
+#include "game/foundation/save/BrindleSave.hpp"
 #include "host/headless/HeadlessHost.hpp"
 
 namespace brindle {
@@ -24,6 +26,24 @@ protected:
     void Play(std::string scene);
     /// Launches the game itself.
     void PlayGame();
+    /// Launches the game and plays until the town is in and the splash has ended.
+    void PlayPastSplash();
+    /// Plays until the splash that is showing, or about to, has ended.
+    void RunPastSplash();
+    /// Quits, stays away that long, and launches the same first scene again. Runs no frame.
+    void Restart(double secondsAway = 0);
+
+    /// Before a launch, and after `files` is filled: what `store` puts into `BrindleSave` and `Preferences`
+    /// is on the device as if an earlier run had left it.
+    void Preset(const std::function<void()>& store);
+    template <class T>
+    void PresetSave(std::string_view key, const T& value) {
+        Preset([&] { BrindleSave::Save(value, key); });
+    }
+    void PresetCurrency(std::string_view name, BigAmount amount);
+
+    /// By its name in content/currencies.json.
+    static ResourceSO& Currency(std::string_view name);
 
     /// Made on first use, from `files` and `types` as they are then.
     HeadlessHost& Device();
@@ -49,6 +69,7 @@ protected:
     TypeRegistry types = GameTypes();
 
 private:
+    std::string_view _firstScene = kFirstScene;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;
     LogCapture _capture;

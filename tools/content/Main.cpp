@@ -1,3 +1,4 @@
+#include <random>
 #include <span>
 #include <string_view>
 
@@ -22,11 +23,23 @@ int CheckContent() {
     return faults.empty() ? 0 : 1;
 }
 
+/// A random GUID, for a new saved asset or stat controller.
+int PrintNewId() {
+    std::random_device random;
+    std::string id = "xxxxxxxx-xxxx-4xxx-axxx-xxxxxxxxxxxx";
+    for (char& digit : id) {
+        if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
+    }
+    fmt::print("{}\n", id);
+    return 0;
+}
+
 int RunContentTool(std::span<char*> arguments) {
     const std::string_view action = arguments.empty() ? "" : arguments.front();
     if (action == "check") return CheckContent();
+    if (action == "id") return PrintNewId();
     if (action == "preview") return PreviewContent(arguments.subspan(1));
-    fmt::print(stderr, "usage: ./dev content check | preview OUT.png PATH...\n");
+    fmt::print(stderr, "usage: ./dev content check | id | preview OUT.png PATH...\n");
     return 2;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "game/app/TypeLists.hpp"
 #include "game/app/installers/GlobalInstaller.hpp"
+#include "game/app/installers/LevelInstaller.hpp"
+#include "game/app/installers/ZombieHuntInstaller.hpp"
 #include "game/foundation/adverts/AdsManager.hpp"
 #include "game/foundation/camera/CameraShaker.hpp"
 #include "game/foundation/controls/ButtonClickEffect.hpp"
@@ -30,24 +32,36 @@
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/settings/SettingsPanel.hpp"
 #include "game/foundation/settings/VibrationManager.hpp"
+#include "game/foundation/startup/DITester.hpp"
+#include "game/foundation/startup/GameConfig.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/startup/SplashMenu.hpp"
+#include "game/foundation/stats/StatManager.hpp"
 
 namespace brindle {
 
 void AddFoundationTypes(TypeRegistry& types) {
     // Start-up and saving
+    types.Add<ArtLevelInstaller>();
     types.Add<BoolObservableData>();
+    types.Add<DITester>();
     types.Add<DataManager>();
+    types.Add<GameConfig>();
     types.Add<GlobalInstaller>();
+    types.Add<LevelInstaller>();
     types.Add<SceneBootstrapper>();
     types.Add<SceneSettingsSO>();
+    types.Add<ZombieHuntInstaller>();
 
     // Currencies, pools and stats
     types.Add<PoolManager>();
     types.Add<PoolableObj>();
     types.Add<QuestCounterSo>();
     types.Add<ResourceSO>();
+    types.Add<StatController>();
+    types.Add<StatDatabase>();
+    types.Add<StatDefinition>();
+    types.Add<StatManager>();
 
     // Views and settings
     types.Add<AudioCollection>();

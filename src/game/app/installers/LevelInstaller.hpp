@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Container.hpp"
+
+namespace brindle {
+
+class GameHandler;
+
+/// Binds the single instances of one town, for as long as its scene is loaded.
+class LevelInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<GameHandler> gameHandler;
+};
+
+/// For a scene that only shows a town's art: it binds nothing but the touch input.
+class ArtLevelInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace brindle

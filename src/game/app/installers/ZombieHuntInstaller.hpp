@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Container.hpp"
+
+namespace brindle {
+
+class CameraShaker;
+
+/// Binds the single instances of the hunt, for as long as its scene is loaded.
+class ZombieHuntInstaller final : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Ref<CameraShaker> shaker;
+};
+
+}  // namespace brindle
