@@ -13,6 +13,8 @@ LaunchLocal<RandomStream> particleSeeds;
 
 void ParticleSystem::Describe(Fields& fields) {
     style.Describe(fields);
+    fields.Optional("sprite", sprite);
+    fields.Optional("additive", additive);
     fields.Optional("burst", burst);
     fields.Optional("rate", rate);
     fields.Expect(burst >= 0 && rate >= 0, "rate", "no negative rate or burst");

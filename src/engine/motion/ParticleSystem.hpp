@@ -3,8 +3,13 @@
 #include "engine/core/Random.hpp"
 #include "engine/motion/ParticleStyle.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/ui/Sprite.hpp"
 
 namespace brindle {
+
+class Camera;
+class QuadList;
+struct Brush;
 
 /// Throws sprites, in the world or on a canvas; see docs/motion.md. `Play`, `Stop` and `Clear` reach the
 /// systems below it too, so an effect of several layers is used through its topmost one.
@@ -15,6 +20,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Expose(Operations& operations) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -30,8 +36,12 @@ public:
 
     /// For the application.
     static void AdvanceAll();
+    /// For the renderer: adds the particles of every system that is on no canvas, facing the camera.
+    static void PaintWorld(const Camera& camera, QuadList& quads);
 
 private:
+    class CanvasGraphic;
+
     struct Particle {
         std::uint64_t seed;
         double born;
@@ -44,10 +54,16 @@ private:
     void Emit(double from, double to);
     void Bear(double time);
     bool IsBusy() const;
+    ParticleLook LookOf(const Particle& particle, Quat facing) const;
+    void PaintOnCanvas(const Brush& brush) const;
+    void PaintFacing(const Camera& camera, QuadList& quads) const;
 
     static inline Roster<ParticleSystem> _running;
 
     ParticleStyle style;
+    Sprite sprite;
+    /// Adds light instead of covering.
+    bool additive = false;
     /// At the start of each round.
     int burst = 0;
     /// A second.
@@ -66,6 +82,7 @@ private:
     double _now = 0;
     double _emitsFrom = 0;
     bool _isPlaying = false;
+    bool _isOnCanvas = false;
 };
 
 }  // namespace brindle

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include "engine/core/LaunchLocal.hpp"
+#include "engine/motion/ParticleSystem.hpp"
 #include "engine/render/PictureAtlas.hpp"
 #include "engine/render/PortraitPainter.hpp"
 #include "engine/render/QuadPass.hpp"
@@ -48,6 +49,9 @@ private:
     void DrawView(const Camera* camera, const DrawTarget& target) {
         if (!camera) return ClearTarget(target);
         _world.Draw(*camera, target);
+        _particles.Clear();
+        ParticleSystem::PaintWorld(*camera, _particles);
+        _quads.DrawInWorld(_particles, camera->ViewProjection());
         _world.DrawVignette(*camera);
     }
 
@@ -55,6 +59,7 @@ private:
     PictureAtlas _pictures;
     QuadPass _quads;
     QuadList _interface;
+    QuadList _particles;
 };
 
 Renderer::Renderer() = default;

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.hpp"
+#include "engine/ui/Interface.hpp"
 #include "game/foundation/effects/FloatingText.hpp"
 #include "game/foundation/effects/ImageAnimator.hpp"
 #include "game/foundation/effects/MoneyBlust.hpp"
@@ -47,12 +48,12 @@ TEST_F(Effects, IconsLandOnTheirCounterOneAfterAnotherEvenWhilePaused) {
 }
 
 TEST_F(Effects, ASpendBurstPlaysWhereItWasPaidAndReturns) {
-    const Object& burst = *At("UI gem Particle Pool").Children().front();
     GameEvents::OnSpendEffect.Raise(ResourceType::Fuel, {1, 1});
     GameEvents::OnSpendEffect.Raise(ResourceType::Gem, {300, 700});
     RunFrames(2);
-    EXPECT_TRUE(burst.IsActive());
-    EXPECT_EQ(Vec2(burst.Position()), Vec2(300, 700));
+    QuadList quads;
+    Interface::Paint(quads);
+    EXPECT_LT(glm::distance(Vec2(quads.Vertices().back().position), Vec2(300, 700)), 100);
     RunFor(1);
     EXPECT_EQ(Pools().UIGemParticle().PooledCount(), 1);
 }

@@ -19,6 +19,11 @@ public:
         SetEnabled(false);
         Self().Destroy();
     }
+
+private:
+    friend T;
+
+    SingleInstance() = default;
 };
 
 }  // namespace brindle
