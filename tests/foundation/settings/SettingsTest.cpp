@@ -55,5 +55,23 @@ TEST_F(Settings, EachSwitchTakesEffectAtOnce) {
     }
 }
 
+TEST_F(Settings, TheSwitchesSurviveARestart) {
+    const auto launch = [&] {
+        PlayGame();
+        RunFrames();
+        return &Library::Load<GameSettings>("GameSettings");
+    };
+    GameSettings* settings = launch();
+    ASSERT_EQ(Device().Audio().Loops().size(), 1U);
+    settings->SetSoundOn(false);
+    settings->SetMusicOn(false);
+
+    settings = launch();
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+    EXPECT_THAT(Device().Audio().Loops(), testing::IsEmpty());
+    EXPECT_TRUE(settings->IsVibrationOn());
+    EXPECT_EQ(TextOf("Body/Music/Label"), "Music off");
+}
+
 }  // namespace
 }  // namespace brindle
