@@ -10,6 +10,7 @@ TypeRegistry GameTypes() {
     AddEngineTypes(types);
     AddFoundationTypes(types);
     AddRewardsTypes(types);
+    AddSettlementTypes(types);
     return types;
 }
 

@@ -7,5 +7,6 @@ class TypeRegistry;
 // One list a floor, each in a folder of its own so that they compile apart.
 void AddFoundationTypes(TypeRegistry& types);
 void AddRewardsTypes(TypeRegistry& types);
+void AddSettlementTypes(TypeRegistry& types);
 
 }  // namespace brindle

@@ -2,15 +2,27 @@
 
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/effects/GameHandler.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
+#include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 
 namespace brindle {
 
 void LevelInstaller::Describe(Fields& fields) {
+    fields.Required("servingArea", servingArea);
+    fields.Required("villagerArea", villagerArea);
     fields.Optional("gameHandler", gameHandler);
+    fields.Required("orderDatabase", orderDatabase);
+    fields.Required("villagerUpgradeSo", villagerUpgradeSo);
 }
 
 void LevelInstaller::InstallBindings(Container& container) {
+    container.Bind(*servingArea);
+    container.Bind(*villagerArea);
     if (gameHandler) container.Bind(*gameHandler);
+    container.Bind(*orderDatabase);
+    container.Bind(*villagerUpgradeSo);
+    container.Create<OrderManager>();
 }
 
 void ArtLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {}

@@ -5,6 +5,10 @@
 namespace brindle {
 
 class GameHandler;
+class OrderDatabase;
+class ServingArea;
+class VillagerArea;
+class VillagerUpgradeSo;
 
 /// Binds the single instances of one town, for as long as its scene is loaded.
 class LevelInstaller final : public Installer {
@@ -13,7 +17,11 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    Ref<ServingArea> servingArea;
+    Ref<VillagerArea> villagerArea;
     Ref<GameHandler> gameHandler;
+    OrderDatabase* orderDatabase = nullptr;
+    VillagerUpgradeSo* villagerUpgradeSo = nullptr;
 };
 
 /// For a scene that only shows a town's art: it binds nothing but the touch input.

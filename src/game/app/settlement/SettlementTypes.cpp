@@ -1,0 +1,70 @@
+#include "engine/scene/TypeRegistry.hpp"
+#include "game/app/TypeLists.hpp"
+#include "game/foundation/currencies/ResourceSoHandler.hpp"
+#include "game/foundation/pools/PoolManager.hpp"
+#include "game/foundation/settings/SettingsManager.hpp"
+#include "game/foundation/views/ViewController.hpp"
+#include "game/settlement/houses/House.hpp"
+#include "game/settlement/machines/ProductionFactory.hpp"
+#include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/machines/ProductionUpgradeUI.hpp"
+#include "game/settlement/machines/UnlockWorldUI.hpp"
+#include "game/settlement/machines/WorkEffect.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/servers/IntroductionBoxEffect.hpp"
+#include "game/settlement/servers/Server.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
+#include "game/settlement/villagers/InteractableDoor.hpp"
+#include "game/settlement/villagers/TipBox.hpp"
+#include "game/settlement/villagers/VillagerLooks.hpp"
+#include "game/settlement/villagers/VillagerUIHandler.hpp"
+#include "game/settlement/villagers/VillagerUpgradeSo.hpp"
+#include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+
+namespace brindle {
+
+void AddSettlementTypes(TypeRegistry& types) {
+    // The counter and its servers
+    types.Add<IntroductionBoxEffect>();
+    types.Add<OrderDatabase>();
+    types.Add<Server>();
+    types.Add<ServerUIHandler>();
+    types.Add<ServingArea>();
+
+    // Machines
+    types.Add<HamburgerProductionMachine>();
+    types.Add<ProductionFactory>();
+    types.Add<ProductionMachine>();
+    types.Add<ProductionMachineData>();
+    types.Add<ProductionUpgradeUI>();
+    types.Add<UnlockWorldUI>();
+    types.Add<WorkEffect>();
+
+    // Villagers
+    types.Add<InteractableDoor>();
+    types.Add<OrderStateData>();
+    types.Add<SleepStateData>();
+    types.Add<TipBox>();
+    types.Add<Villager>();
+    types.Add<VillagerKnockAnimationEvent>();
+    types.Add<VillagerModel>();
+    types.Add<VillagerModelDataBase>();
+    types.Add<VillagerSleepMat>();
+    types.Add<VillagerThrowRay>();
+    types.Add<VillagerUIHandler>();
+    types.Add<VillagerUpgradeDatabase>();
+    types.Add<VillagerUpgradeSo>();
+    types.Add<VillagerWorkshopAnim>();
+    types.Add<WarWorkshopVillagerState>();
+
+    // Population, houses and the gate
+    types.Add<House>();
+    types.Add<SleepEffect>();
+    types.Add<VillagerArea>();
+
+    // Workshops
+
+    // Town zombies
+}
+
+}  // namespace brindle

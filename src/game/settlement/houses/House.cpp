@@ -1,0 +1,81 @@
+#include "game/settlement/houses/House.hpp"
+
+#include <array>
+
+#include "engine/motion/ParticleSystem.hpp"
+#include "engine/scene/Designer.hpp"
+#include "game/foundation/settings/IFeedbackPlayer.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr std::array<std::string_view, 3> kFloorAreas{"ZeroFloor", "FirstFloor", "SecondFloor"};
+constexpr float kPopInSeconds = 2;
+constexpr float kBuiltVolume = 0.5F;
+constexpr float kGateDegrees = 90;
+constexpr float kGateSwingSeconds = 0.75F;
+
+}  // namespace
+
+void SleepEffect::Describe(Fields& fields) {
+    fields.Required("sleepEffect", sleepEffect);
+}
+
+void SleepEffect::PlaySleepEffect() {
+    if (++_currentPeopleCount == 1) sleepEffect->Play();
+}
+
+void SleepEffect::StopSleepEffect() {
+    if (--_currentPeopleCount == 0) sleepEffect->Stop();
+}
+
+void House::Describe(Fields& fields) {
+    fields.Required("time", time);
+    fields.Required("door", door);
+    fields.Required("model", model);
+    fields.Required("cloudEffect", cloudEffect);
+    fields.Optional("gateTransforms", gateTransforms);
+    fields.Optional("houseFloor", houseFloor);
+    fields.Expect(houseFloor >= 0 && houseFloor < std::ssize(kFloorAreas), "houseFloor", "0, 1 or 2");
+    fields.Required("clip", clip);
+    fields.Optional("bedPoints", bedPoints);
+}
+
+void House::Construct(IFeedbackPlayer& feedbackPlayer) {
+    _feedbackPlayer = &feedbackPlayer;
+}
+
+std::string_view House::GetHouseAreaMask() const {
+    return kFloorAreas[houseFloor];
+}
+
+Object* House::GetRandBedPos() const {
+    return bedPoints ? Random::Pick(bedPoints->Children()) : nullptr;
+}
+
+void House::Build() {
+    if (_isActive || std::exchange(_isBuilding, true)) return;
+    _buildTimer.StartTimer([this] { Active(true); });
+}
+
+void House::Active(bool active) {
+    _isActive = active;
+    model->SetActive(active);
+    if (!active) return;
+    model->SetLocalScale(Vec3(0));
+    Tween::Scale(*model, 1, kPopInSeconds).Eased(Ease::OutElastic);
+    cloudEffect.Instantiate(model->Position(), kNoRotation, &Self());
+    _feedbackPlayer->PlaySound(clip, kBuiltVolume);
+    _feedbackPlayer->Vibrate(HapticPreset::MediumImpact);
+}
+
+void House::GateAnims() {
+    if (_anim.IsAlive()) return;
+    float degrees = kGateDegrees;
+    for (const Ref<Object>& leaf : gateTransforms) {
+        _anim = Tween::LocalRotation(*leaf, FromEuler({0, degrees, 0}), kGateSwingSeconds).Cycles(2).Yoyo();
+        degrees = -degrees;
+    }
+}
+
+}  // namespace brindle

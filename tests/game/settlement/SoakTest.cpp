@@ -1,0 +1,68 @@
+#include <map>
+
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/servers/Server.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr int kStretches = 24;
+constexpr double kStretchSeconds = 5 * 60;
+
+int CountObjects(const Object& object) {
+    int count = 1;
+    for (const Object* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// A crowded town that nobody touches for two hours, at the frame rate that is the parameter.
+class Soak : public Town, public Owner, public testing::WithParamInterface<int> {
+protected:
+    /// Notes who has completed an order, or worked, in the current stretch.
+    void WatchEveryone() {
+        for (const Ref<Villager>& villager : The<VillagerArea>().Villagers()) {
+            Watch(*villager, villager->OnOrderCompleted);
+        }
+        for (const Ref<Server>& server : The<ServingArea>().Servers()) {
+            Watch(*server, server->WorkTimer().OnTimerFinished);
+        }
+    }
+
+    void Watch(const Component& who, Event<>& progress) {
+        progress.Add(*this, [&hasMoved = moved[&who]] { hasMoved = true; });
+    }
+
+    static int ObjectCount() {
+        int count = 0;
+        for (const auto& scene : Scenes::All()) count += CountObjects(scene->Root());
+        return count;
+    }
+
+    std::map<const Component*, bool> moved;
+};
+
+TEST_P(Soak, NobodyGetsStuckAndTheObjectsLevelOff) {
+    Device().SetFrameRate(GetParam());
+    Enter(1);
+    MakeTownBusy();
+    WatchEveryone();
+
+    int mostInFirstHalfHour = 0;
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        RunFor(kStretchSeconds);
+        for (auto& [who, hasMoved] : moved) {
+            ASSERT_TRUE(std::exchange(hasMoved, false)) << who->Path() << " is stuck in stretch " << stretch;
+        }
+        if (stretch < kStretches / 4) mostInFirstHalfHour = std::max(mostInFirstHalfHour, ObjectCount());
+    }
+    EXPECT_LT(ObjectCount(), mostInFirstHalfHour + 50);
+    EXPECT_EQ(Logged("cannot reach"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Soak, testing::Values(30, 60), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace brindle
