@@ -75,7 +75,8 @@ void Town::MakeTownBusy() {
 void Town::Hold(std::string_view path, double seconds) {
     Object& target = At(path);
     auto* rect = target.Find<Rect>();
-    const Vec2 point = rect ? rect->ScreenBox().Center() : Vec2(Camera::Main()->WorldToScreen(target.Position()));
+    const Vec2 point =
+        rect ? rect->ScreenBox().Center() : Vec2(Camera::Main()->WorldToScreen(target.Position()));
     Input::FeedTouch(0, TouchPhase::Began, point);
     RunFrames(2);
     RunFor(seconds);

@@ -23,6 +23,7 @@
 #include "engine/visual/Camera.hpp"
 #include "engine/visual/ModelRenderer.hpp"
 #include "engine/visual/Portrait.hpp"
+#include "engine/visual/Wardrobe.hpp"
 
 namespace brindle {
 
@@ -34,6 +35,8 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Portrait>();
     types.Add<RenderTexture>();
     types.Add<Vignette>();
+    types.Add<Wardrobe>();
+    types.Add<WornPiece>();
 
     // Motion
     types.Add<AnimationClip>();

@@ -3,6 +3,8 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace brindle {
 namespace {
@@ -13,6 +15,14 @@ constexpr float kFastestGait = 2.5F;
 
 Object* FindAnimated(Object& self, std::string_view target) {
     return target == "." ? &self : self.FindChild(target.substr(1));
+}
+
+void Fade(const Object& object, float alpha) {
+    if (auto* group = object.Find<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else if (auto* graphic = object.Find<Graphic>()) {
+        graphic->SetAlpha(alpha);
+    }
 }
 
 }  // namespace
@@ -50,6 +60,16 @@ void Animator::Bind() {
         const auto& target = controller->Targets()[index];
         Object* object = target.isObject ? FindAnimated(Self(), target.name) : nullptr;
         if (object) _objects.push_back({object, index, object->LocalPose()});
+        if (target.isObject) continue;
+        if (auto* renderer = Self().FindInChildren<ModelRenderer>()) renderer->SetPoser(this);
+    }
+}
+
+void Animator::PoseJoints(const Model& model, std::span<Pose> poses) const {
+    for (std::size_t index = 0; index < controller->Targets().size(); ++index) {
+        const auto& target = controller->Targets()[index];
+        const int joint = target.isObject ? -1 : model.FindJoint(target.name);
+        if (joint >= 0) poses[joint] = Sample(index).From(poses[joint]);
     }
 }
 
@@ -185,6 +205,7 @@ void Animator::Move(const MovedObject& moved, const Offset& offset) const {
     if (target.moves) moved.object->SetLocalPosition(pose.position);
     if (target.turns) moved.object->SetLocalRotation(pose.rotation);
     if (target.scales) moved.object->SetLocalScale(pose.scale);
+    if (target.fades) Fade(*moved.object, offset.alpha);
 }
 
 }  // namespace brindle

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/motion/AnimatorController.hpp"
-#include "engine/scene/Component.hpp"
+#include "engine/visual/ModelRenderer.hpp"
 
 namespace brindle {
 
 /// Plays the state of its controller that the parameters choose. Disabled, it holds its pose; when its object
 /// is deactivated it forgets state and parameters, so that what comes from a pool starts afresh.
-class Animator final : public Component {
+class Animator final : public Component, public JointPoser {
 public:
     void Describe(Fields& fields) override;
     void Expose(Operations& operations) override;
@@ -34,6 +34,8 @@ public:
     void Restart(float moment);
     /// Cuts to a state, whatever the parameters say, until they next choose another.
     void Play(std::string_view state, float moment = 0);
+
+    void PoseJoints(const Model& model, std::span<Pose> poses) const override;
 
     /// For the application.
     static void AdvanceAll();

@@ -23,9 +23,10 @@ protected:
 };
 
 TEST_F(Animators, TheLastStateWhoseConditionsHoldPlays) {
-    PlayStates(R"({"Idle": {}, "Run": {"when": "Run !Tired"}, "Haul": {"when": "Run Load>1.5"}, "Squat": {"when": "Gym=2"}})");
+    PlayStates(
+        R"({"Idle": {}, "Run": {"when": "Run !Tired"}, "Haul": {"when": "Run Load>1.5"}, "Squat": {"when": "Gym=2"}})");
     const std::tuple<const char*, float, const char*> steps[] = {
-        {"Load", 2, "Idle"}, {"Run", 1, "Haul"},  {"Load", 1, "Run"}, {"Gym", 3, "Run"},
+        {"Load", 2, "Idle"}, {"Run", 1, "Haul"},    {"Load", 1, "Run"}, {"Gym", 3, "Run"},
         {"Gym", 2, "Squat"}, {"Tired", 1, "Squat"}, {"Gym", 0, "Idle"}, {"Typo", 1, "Idle"}};
     for (const auto& [name, value, state] : steps) {
         The<Animator>().SetFloat(name, value);
@@ -59,7 +60,8 @@ TEST_F(Animators, ALoopRaisesItsEventOncePerCycle) {
 }
 
 TEST_F(Animators, ClipsFadeInFromTheRestPoseHoldWhileDisabledAndAreForgottenInAPool) {
-    PlayStates(R"({"Shut": {}, "Open": {"when": "Open", "fade": 1, "clip": {"tracks": {"/Lid": {"y": 2}}}}})");
+    PlayStates(
+        R"({"Shut": {}, "Open": {"when": "Open", "fade": 1, "clip": {"tracks": {"/Lid": {"y": 2}}}}})");
     Animator& animator = The<Animator>();
     animator.SetBool("Open", true);
     RunFor(0.5);
@@ -77,7 +79,8 @@ TEST_F(Animators, ClipsFadeInFromTheRestPoseHoldWhileDisabledAndAreForgottenInAP
 }
 
 TEST_F(Animators, AGaitKeepsPaceWithTheGroundCovered) {
-    PlayStates(R"({"Run": {"clip": {"loop": true, "stride": 2, "tracks": {"/Lid": {"x": {"0": 0, "1": 1}}}}}})");
+    PlayStates(
+        R"({"Run": {"clip": {"loop": true, "stride": 2, "tracks": {"/Lid": {"x": {"0": 0, "1": 1}}}}}})");
     At("Actor").SetLocalScale(Vec3(2));
     for (const int frames : {15, 60}) {
         The<Animator>().Restart(0);
@@ -92,10 +95,11 @@ TEST_F(Animators, AGaitKeepsPaceWithTheGroundCovered) {
 TEST_F(Animators, FaultyContentIsReported) {
     EXPECT_THAT(
         [&] {
-            PlayStates(R"({"A": {"when": "Gym=x", "next": "B", "clip": {"tracks": {"/Lid": {"y": {"0.5": 1}}}}}})");
+            PlayStates(
+                R"({"A": {"when": "Gym=x", "next": "B", "clip": {"tracks": {"/Lid": {"y": {"0.5": 1}}}}}})");
         },
-        testing::ThrowsMessage<std::exception>(
-            testing::AllOf(HasSubstr("conditions such as"), HasSubstr("name of a state"), HasSubstr("rise from 0"))));
+        testing::ThrowsMessage<std::exception>(testing::AllOf(
+            HasSubstr("conditions such as"), HasSubstr("name of a state"), HasSubstr("rise from 0"))));
 }
 
 }  // namespace

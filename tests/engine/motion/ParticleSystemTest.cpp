@@ -1,4 +1,6 @@
 #include "engine/motion/ParticleSystem.hpp"
+#include "engine/ui/QuadList.hpp"
+#include "engine/visual/Camera.hpp"
 #include "tests/support/Stage.hpp"
 
 namespace brindle {
@@ -7,7 +9,8 @@ namespace {
 using Particles = Stage;
 
 TEST_F(Particles, AnEffectStopsOnceItsSlowestLayerHasDiedAndCanBeUsedAgain) {
-    Play(R"({"/Puff": {"ParticleSystem": {"sprite": "fxPuff", "burst": 5, "life": 0.2, "onStopped": "Deactivate"},
+    Play(
+        R"({"/Puff": {"ParticleSystem": {"sprite": "fxPuff", "burst": 5, "life": 0.2, "onStopped": "Deactivate"},
              "/Stars": {"ParticleSystem": {"sprite": "fxStar", "burst": 2, "delay": 0.5, "life": 0.5}}}})");
     for (int use = 0; use < 2; ++use) {
         At("Puff").SetActive(true);
@@ -21,7 +24,8 @@ TEST_F(Particles, AnEffectStopsOnceItsSlowestLayerHasDiedAndCanBeUsedAgain) {
 }
 
 TEST_F(Particles, ALoopKeepsItsRateUntilStoppedAndLeavesTheGamesChanceAlone) {
-    Play(R"({"/Smoke": {"ParticleSystem": {"sprite": "fxPuff", "rate": 100, "loop": true, "playOnEnable": false}}})");
+    Play(
+        R"({"/Smoke": {"ParticleSystem": {"sprite": "fxPuff", "rate": 100, "loop": true, "playOnEnable": false}}})");
     auto& smoke = The<ParticleSystem>();
     EXPECT_FALSE(smoke.IsPlaying());
     Random::Seed(3);
@@ -43,7 +47,7 @@ TEST_F(Particles, FallFromWhereTheyWereBornWhileTheEmitterMovesOn) {
     At("Drip").SetPosition({9, 9, 9});
     RunFrames(59);
     QuadList quads;
-    ParticleSystem::PaintWorld(quads, {}, LayerMask::All());
+    ParticleSystem::PaintWorld(At("Drip").Add<Camera>(), quads);
     ASSERT_EQ(quads.Count(), 1);
     const Vec3 centre = (quads.Vertices()[0].position + quads.Vertices()[2].position) / 2.0F;
     EXPECT_LT(glm::distance(centre, Vec3(1, 3, 0)), 0.01F);

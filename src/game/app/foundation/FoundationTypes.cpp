@@ -4,7 +4,10 @@
 #include "game/app/installers/LevelInstaller.hpp"
 #include "game/app/installers/ZombieHuntInstaller.hpp"
 #include "game/foundation/adverts/AdsManager.hpp"
+#include "game/foundation/camera/CameraMovement.hpp"
+#include "game/foundation/camera/CameraPosChange.hpp"
 #include "game/foundation/camera/CameraShaker.hpp"
+#include "game/foundation/camera/PlayerInputController.hpp"
 #include "game/foundation/controls/ButtonClickEffect.hpp"
 #include "game/foundation/controls/ButtonLooks.hpp"
 #include "game/foundation/controls/ButtonSound.hpp"
@@ -115,6 +118,8 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<TankPalet>();
 
     // Camera
+    types.Add<CameraMovement>();
+    types.Add<CameraPosChange>();
     types.Add<CameraShaker>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/app/installers/LevelInstaller.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/camera/PlayerInputController.hpp"
 #include "game/foundation/effects/GameHandler.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
@@ -23,8 +24,11 @@ void LevelInstaller::InstallBindings(Container& container) {
     container.Bind(*orderDatabase);
     container.Bind(*villagerUpgradeSo);
     container.Create<OrderManager>();
+    container.Create<PlayerInputController>();
 }
 
-void ArtLevelInstaller::InstallBindings([[maybe_unused]] Container& container) {}
+void ArtLevelInstaller::InstallBindings(Container& container) {
+    container.Create<PlayerInputController>();
+}
 
 }  // namespace brindle

@@ -9,8 +9,8 @@
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
 #include "game/foundation/views/ViewController.hpp"
-#include "game/rewards/progress/LevelProgress.hpp"
 #include "game/rewards/offline/OfflinePanel.hpp"
+#include "game/rewards/progress/LevelProgress.hpp"
 #include "game/settlement/machines/Formulas.hpp"
 #include "game/settlement/machines/ProductionUpgradeUI.hpp"
 #include "game/settlement/machines/UnlockWorldUI.hpp"
@@ -156,18 +156,30 @@ void ProductionMachine::IncreaseIncome(BigAmount value, ModifierOperation operat
     if (isUpgradePanel) GainLevel();
     BigAmount& income = GetMachineUpgradeData().Income;
     switch (operation) {
-        case ModifierOperation::Override: income = value; break;
-        case ModifierOperation::Additive: income += value; break;
-        case ModifierOperation::Multiply: income *= value; break;
+        case ModifierOperation::Override:
+            income = value;
+            break;
+        case ModifierOperation::Additive:
+            income += value;
+            break;
+        case ModifierOperation::Multiply:
+            income *= value;
+            break;
     }
 }
 
 void ProductionMachine::DecreaseSpeed(float value, ModifierOperation operation) {
     float& workTime = GetMachineUpgradeData().WorkTime;
     switch (operation) {
-        case ModifierOperation::Override: workTime = value; break;
-        case ModifierOperation::Additive: workTime -= value; break;
-        case ModifierOperation::Multiply: workTime /= value; break;
+        case ModifierOperation::Override:
+            workTime = value;
+            break;
+        case ModifierOperation::Additive:
+            workTime -= value;
+            break;
+        case ModifierOperation::Multiply:
+            workTime /= value;
+            break;
     }
 }
 

@@ -83,7 +83,8 @@ void ProductionUpgradeUI::UpdateSlider() {
     gemPoint->SetActive(next != milestones.end());
     if (next != milestones.end()) {
         const int last = *std::prev(next);
-        slider->SetFillAmount(static_cast<float>(_machine->Level() - last) / static_cast<float>(*next - last));
+        slider->SetFillAmount(static_cast<float>(_machine->Level() - last) /
+                              static_cast<float>(*next - last));
         return;
     }
     slider->SetFillAmount(1);
@@ -93,7 +94,8 @@ void ProductionUpgradeUI::UpdateSlider() {
 }
 
 void ProductionUpgradeUI::ControlCost() {
-    upgradeButton->SetStatus(_machine->GetMachineUpgradeData().Cost, _machine->GetProductionMachineData().IsMax());
+    upgradeButton->SetStatus(_machine->GetMachineUpgradeData().Cost,
+                             _machine->GetProductionMachineData().IsMax());
 }
 
 void ProductionUpgradeUI::Upgrade() {
@@ -105,7 +107,8 @@ void ProductionUpgradeUI::Upgrade() {
 
 void ProductionUpgradeUI::CouldUpgrade(ProductionMachine& machine, bool isSpend) {
     machine.Upgrade(isSpend);
-    if (!std::binary_search(machine.Milestones().begin(), machine.Milestones().end(), machine.Level())) return;
+    if (!std::binary_search(machine.Milestones().begin(), machine.Milestones().end(), machine.Level()))
+        return;
     _gem->Increase(1);
     GameEvents::OnCollectEffect.Raise(ResourceType::Gem, gemPoint->Position(), 1);
 }

@@ -8,8 +8,8 @@ class ResourceSO;
 class Workshop;
 struct ResourceSoHandler;
 
-/// A town's population: it spawns the villagers, gives each a house and workshops to go to, and pays the coins
-/// that they earn by sleeping.
+/// A town's population: it spawns the villagers, gives each a house and workshops to go to, and pays the
+/// coins that they earn by sleeping.
 class VillagerArea final : public Component {
 public:
     void Describe(Fields& fields) override;

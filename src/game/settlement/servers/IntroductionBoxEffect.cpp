@@ -24,7 +24,8 @@ void IntroductionBoxEffect::Describe(Fields& fields) {
     fields.Required("open", open);
 }
 
-void IntroductionBoxEffect::Init(Object& model, IntroductionBoxEffectType type, IFeedbackPlayer& feedbackPlayer) {
+void IntroductionBoxEffect::Init(Object& model, IntroductionBoxEffectType type,
+                                 IFeedbackPlayer& feedbackPlayer) {
     _model = &model;
     _feedbackPlayer = &feedbackPlayer;
     _collider = &Self().Get<Collider>();

@@ -28,8 +28,9 @@ struct ServerJob {
     MachineSlot* slot = nullptr;
 };
 
-/// A worker of the serving area: takes orders, makes the goods one item at a time, carries each to its villager
-/// and is paid for it. The states decide what it does next; this is the body and the purse that they use.
+/// A worker of the serving area: takes orders, makes the goods one item at a time, carries each to its
+/// villager and is paid for it. The states decide what it does next; this is the body and the purse that they
+/// use.
 class Server final : public Component {
 public:
     IdleServerState idleState{*this};

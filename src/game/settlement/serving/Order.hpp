@@ -11,7 +11,18 @@ namespace brindle {
 
 class Villager;
 
-enum class EOrderType { Water, MedicalKit, AmmoBox, Canned, Battery, Steak, Gun, SleepingBag, GasMask, FlashLight };
+enum class EOrderType {
+    Water,
+    MedicalKit,
+    AmmoBox,
+    Canned,
+    Battery,
+    Steak,
+    Gun,
+    SleepingBag,
+    GasMask,
+    FlashLight
+};
 
 /// A kind of goods, and how many of them a villager wants.
 struct Order {
@@ -29,8 +40,8 @@ struct Order {
     void Describe(Fields& fields);
 };
 
-/// A villager and its order. The villager and the serving area each hold a copy: the first counts the items that
-/// were delivered, the second those that a server has taken on.
+/// A villager and its order. The villager and the serving area each hold a copy: the first counts the items
+/// that were delivered, the second those that a server has taken on.
 struct VillagerOrderData {
     Ref<Villager> villager;
     Order order;

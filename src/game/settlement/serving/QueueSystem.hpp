@@ -58,7 +58,8 @@ public:
     T* Front() const { return _front.Get(); }
 
     Vec3 GetQueuePosition(const T& element) const {
-        const auto index = std::find(_elementList.begin(), _elementList.end(), &element) - _elementList.begin();
+        const auto index =
+            std::find(_elementList.begin(), _elementList.end(), &element) - _elementList.begin();
         return _queuePositions.at(std::min(static_cast<int>(index), MaxCount() - 1));
     }
 

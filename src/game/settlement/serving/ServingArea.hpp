@@ -26,8 +26,8 @@ public:
     Event<> OnUnlockProductionMachine;
 
     void Describe(Fields& fields) override;
-    void Construct(ResourceSoHandler& resourceSoHandler, PoolManager& poolManager, OrderDatabase& orderDatabase,
-                   SettingsManager& settingsManager);
+    void Construct(ResourceSoHandler& resourceSoHandler, PoolManager& poolManager,
+                   OrderDatabase& orderDatabase, SettingsManager& settingsManager);
     void OnEnable() override;
     void Start() override;
 
@@ -49,7 +49,9 @@ public:
 
     const std::vector<Ref<ProductionMachine>>& AllProductionMachines() const { return allProductionMachines; }
     /// The unlocked ones, in the order in which they were opened.
-    const std::vector<Ref<ProductionMachine>>& ActiveProductionMachines() const { return _productionMachines; }
+    const std::vector<Ref<ProductionMachine>>& ActiveProductionMachines() const {
+        return _productionMachines;
+    }
     bool HasActiveProductionMachine() const { return !_productionMachines.empty(); }
     ProductionMachine* GetProductionMachineWithType(EOrderType type) const;
     void AddProductionMachine(ProductionMachine& machine);

@@ -49,7 +49,8 @@ void VillagerThrowRay::Start() {
 
 void VillagerThrowRay::PhysicsStep() {
     const auto hit = Physics::Raycast(Position() + kUp * kRayHeight, Self().Forward(), kRayLength);
-    if (auto* interactable = hit ? hit->collider->Self().Find<Interactable>() : nullptr) interactable->Interact();
+    if (auto* interactable = hit ? hit->collider->Self().Find<Interactable>() : nullptr)
+        interactable->Interact();
 }
 
 }  // namespace brindle

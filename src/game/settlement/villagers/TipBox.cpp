@@ -46,8 +46,10 @@ void TipBox::Init(BigAmount amount, const Object& target, PoolManager& poolManag
     _poolManager = &poolManager;
     Self().SetLocalScale(Vec3(kTipScale));
     Self().SetRotation(target.Rotation());
-    _jump = PrimeJump::Jump(Self(), target.Position(), kTipJumpSeconds, kTipJumpHeight)
-                .OnComplete(*this, [this] { Land(); });
+    _jump =
+        PrimeJump::Jump(Self(), target.Position(), kTipJumpSeconds, kTipJumpHeight).OnComplete(*this, [this] {
+            Land();
+        });
     _pulse = Tween::Scale(*this, kTipPulseScale, kTipPulseSeconds).Endless().Yoyo();
 }
 

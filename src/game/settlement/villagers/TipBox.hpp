@@ -13,8 +13,9 @@ class PoolManager;
 class QuestCounterSo;
 class ResourceSO;
 
-/// A pooled tip that hops onto the counter and waits to be tapped. Tips pile up on their landing point; one that
-/// finds the pile full goes into a box that is already there, so that a town left alone does not fill with them.
+/// A pooled tip that hops onto the counter and waits to be tapped. Tips pile up on their landing point; one
+/// that finds the pile full goes into a box that is already there, so that a town left alone does not fill
+/// with them.
 class TipBox final : public Component, public ISelectable {
 public:
     static constexpr std::size_t kFullPile = 5;

@@ -62,7 +62,9 @@ public:
 
     /// Ends any walk in progress.
     void MoveTo(Vec3 target, std::function<void()> onComplete);
-    void MoveInQueue(Vec3 target, std::function<void()> onArrive) override { MoveTo(target, std::move(onArrive)); }
+    void MoveInQueue(Vec3 target, std::function<void()> onArrive) override {
+        MoveTo(target, std::move(onArrive));
+    }
     void RotateInQueue(Vec3 euler, float seconds) override { Turn(FromEuler(euler), seconds); }
     void RotateTo(Vec3 point, float seconds) { Turn(LookRotation(Flat(point - Position())), seconds); }
 

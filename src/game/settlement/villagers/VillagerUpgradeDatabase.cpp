@@ -27,7 +27,8 @@ void VillagerUpgradeSpeedHandler::Describe(Fields& fields) {
 void VillagerUpgradeTipHandler::Describe(Fields& fields) {
     fields.Required("tipPercentage", tipPercentage);
     fields.Required("tipMultiplier", tipMultiplier);
-    fields.Expect(tipPercentage <= 0 || tipMultiplier > 0, "tipMultiplier", "more than 0 where tips are given");
+    fields.Expect(tipPercentage <= 0 || tipMultiplier > 0, "tipMultiplier",
+                  "more than 0 where tips are given");
 }
 
 void VillagerUpgradeDatabase::Describe(Fields& fields) {

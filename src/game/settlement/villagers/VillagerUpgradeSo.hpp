@@ -17,8 +17,8 @@ struct VillagerUpgradeListData {
     void ListSaved(SavedMembers& members);
 };
 
-/// The three levels that all villagers of a town share. Workshops raise them, up to the last of the income table,
-/// and a move to another town resets them.
+/// The three levels that all villagers of a town share. Workshops raise them, up to the last of the income
+/// table, and a move to another town resets them.
 class VillagerUpgradeSo final : public ResettableData {
 public:
     void Describe(Fields& fields) override;
@@ -39,7 +39,9 @@ public:
     bool IsDoneSpeedUpgrade() const { return IsDone(SpeedLevelOfDevelopment() + 1); }
     bool IsDoneTipUpgrade() const { return IsDone(TipLevelOfDevelopment() + 1); }
     /// The level lies beyond the income table.
-    bool IsDone(int level) const { return level >= std::ssize(villagerUpgradeDatabase->VillagerUpgradeDictionary); }
+    bool IsDone(int level) const {
+        return level >= std::ssize(villagerUpgradeDatabase->VillagerUpgradeDictionary);
+    }
 
     // A level beyond its table has the table's last entry.
     const VillagerUpgradeHandler& GetVillagerUpgradeHandler(int level) const;

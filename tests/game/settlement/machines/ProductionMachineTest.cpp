@@ -1,10 +1,9 @@
-#include "game/settlement/machines/ProductionMachine.hpp"
-
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/settlement/machines/Formulas.hpp"
+#include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/machines/ProductionUpgradeUI.hpp"
 #include "game/settlement/servers/IntroductionBoxEffect.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
@@ -26,8 +25,10 @@ class Machines : public Town {
 protected:
     /// The first town stands in for the sixth, where the fifth reward is a third slot.
     void EnterTownWithThreeSlots() {
-        Amend("town/machines.json", R"("town/serving/Machine")", R"(["town/serving/Machine", "town/serving/ThreeSlots"])");
-        Amend("SceneSettings.json", R"("Brindle",)", R"("Brindle", "Brindle", "Brindle", "Brindle", "Brindle", "Brindle",)");
+        Amend("scenes/Brindle.json", R"("town/machines/Water")",
+              R"(["town/machines/Water", "town/serving/ThreeSlots"])");
+        Amend("SceneSettings.json", R"("Brindle",)",
+              R"("Brindle", "Brindle", "Brindle", "Brindle", "Brindle", "Brindle",)");
         Enter(5);
     }
 
@@ -41,7 +42,8 @@ protected:
 
     static int OpenSlots() {
         const std::vector<MachineSlot>& slots = Machine().Slots();
-        return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](auto& slot) { return slot.isUnlocked; }));
+        return static_cast<int>(
+            std::count_if(slots.begin(), slots.end(), [](auto& slot) { return slot.isUnlocked; }));
     }
 
     /// Spends the last of the money, which on the last stretch brings out the advert offer.
@@ -103,7 +105,8 @@ TEST_F(Machines, ASecondSlotPrizeTakesTheNextSlotAndASavedCountIsCutToTheList) {
     OpenMachine(0, TopLevel());
     RunFor(2.1);
     std::vector<IntroductionBoxEffect*> boxes;
-    The<ServingArea>().Self().ForEachInChildren<IntroductionBoxEffect>([&](auto& box) { boxes.push_back(&box); });
+    The<ServingArea>().Self().ForEachInChildren<IntroductionBoxEffect>(
+        [&](auto& box) { boxes.push_back(&box); });
     for (IntroductionBoxEffect* box : boxes) box->OnSelect();
     RunFor(2.1);
     EXPECT_EQ(OpenSlots(), 3);

@@ -1,8 +1,8 @@
-#include "game/settlement/serving/QueueSystem.hpp"
-
 #include <array>
 
 #include <gtest/gtest.h>
+
+#include "game/settlement/serving/QueueSystem.hpp"
 
 namespace brindle {
 namespace {

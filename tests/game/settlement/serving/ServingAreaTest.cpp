@@ -1,5 +1,3 @@
-#include "game/settlement/serving/ServingArea.hpp"
-
 #include <map>
 #include <set>
 
@@ -13,6 +11,7 @@
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/servers/IntroductionBoxEffect.hpp"
 #include "game/settlement/servers/Server.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
 #include "game/settlement/villagers/Villager.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "tests/support/Town.hpp"
@@ -30,7 +29,10 @@ protected:
     static Server& Hero() { return *Area().HeroServer(); }
 
     static void SetHeroStat(const char* name, float value) {
-        At("HeroStats").Get<StatController>().GetStat(name)->AddModifier({value, ModifierOperation::Override, false, false});
+        At("HeroStats")
+            .Get<StatController>()
+            .GetStat(name)
+            ->AddModifier({value, ModifierOperation::Override, false, false});
     }
 
     bool AwaitSale() {
@@ -107,7 +109,9 @@ TEST_F(Serving, EarlierGoodsAreOrderedMoreOftenAndAnUnlockRefillsTheBag) {
 
     std::map<EOrderType, int> drawn;
     for (int draw = 0; draw < 2 * 9; ++draw) ++drawn[Area().GetOrder().OrderType];
-    const auto drawsOf = [&](int index) { return drawn[Machine(index).GetProductionMachineData().OrderType()]; };
+    const auto drawsOf = [&](int index) {
+        return drawn[Machine(index).GetProductionMachineData().OrderType()];
+    };
     EXPECT_EQ(std::vector({drawsOf(2), drawsOf(0), drawsOf(1)}), std::vector({8, 6, 4}));
 }
 

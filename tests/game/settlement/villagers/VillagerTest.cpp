@@ -1,5 +1,3 @@
-#include "game/settlement/villagers/Villager.hpp"
-
 #include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/visual/ModelRenderer.hpp"
@@ -11,6 +9,7 @@
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/villagers/InteractableDoor.hpp"
 #include "game/settlement/villagers/TipBox.hpp"
+#include "game/settlement/villagers/Villager.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "tests/support/Town.hpp"
 
@@ -18,12 +17,16 @@ namespace brindle {
 namespace {
 
 class Villagers : public Town, public Owner {
+public:
+    void CountTip() { ++tipsCounted; }
+
 protected:
     static VillagerUpgradeSo& Upgrades() { return Library::Load<VillagerUpgradeSo>("town/VillagerUpgrades"); }
 
     static int TipBoxes() {
         int count = 0;
-        The<PoolManager>().Self().ForEachInChildren<TipBox>([&](const TipBox& box) { count += box.IsLive(); });
+        The<PoolManager>().Self().ForEachInChildren<TipBox>(
+            [&](const TipBox& box) { count += box.IsLive(); });
         return count;
     }
 
@@ -33,8 +36,6 @@ protected:
             RunFor(0.6);
         }
     }
-
-    void CountTip() { ++tipsCounted; }
 
     int tipsCounted = 0;
 };
@@ -62,7 +63,8 @@ TEST_F(Villagers, FollowTheTownsLevelsWhichEndWithTheIncomeTableAndAtAMove) {
     Enter();
     const Villager& villager = Settle();
     VillagerUpgradeSo& upgrades = Upgrades();
-    for (int step = 0; step < 1000; ++step) upgrades.SetSpeedLevelOfDevelopment(upgrades.SpeedLevelOfDevelopment() + 1);
+    for (int step = 0; step < 1000; ++step)
+        upgrades.SetSpeedLevelOfDevelopment(upgrades.SpeedLevelOfDevelopment() + 1);
     const int top = upgrades.SpeedLevelOfDevelopment();
     EXPECT_TRUE(upgrades.IsDone(top + 1) && !upgrades.IsDone(top));
 

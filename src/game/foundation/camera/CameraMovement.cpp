@@ -1,0 +1,80 @@
+#include "game/foundation/camera/CameraMovement.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/scene/Designer.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/visual/Camera.hpp"
+#include "game/foundation/camera/PlayerInputController.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr float kNearestZoomDragFactor = 0.3F;
+
+}  // namespace
+
+void CameraMovement::Describe(Fields& fields) {
+    fields.Optional("zoomRange", zoomRange);
+    fields.Expect(zoomRange.x < zoomRange.y, "zoomRange", "the smaller size first");
+    fields.Optional("zoomSpeed", zoomSpeed);
+    fields.Optional("dragSpeed", dragSpeed);
+    fields.Optional("minBounds", minBounds);
+    fields.Optional("maxBounds", maxBounds);
+    fields.Expect(minBounds.x <= maxBounds.x && minBounds.y <= maxBounds.y, "maxBounds",
+                  "at least minBounds");
+    fields.Optional("dragSpeedText", dragSpeedText);
+    fields.Optional("zoomSpeedText", zoomSpeedText);
+}
+
+void CameraMovement::Expose(Operations& operations) {
+    operations.Add("CameraZoom", this, &CameraMovement::CameraZoom);
+    operations.Add("SetDragSpeed", this, &CameraMovement::SetDragSpeed);
+    operations.Add("SetZoomSpeed", this, &CameraMovement::SetZoomSpeed);
+}
+
+void CameraMovement::OnEnable() {
+    ListenWhileEnabled(SceneBootstrapper::OnZombieHuntLoaded, &CameraMovement::DeActive);
+    ListenWhileEnabled(SceneBootstrapper::OnZombieHuntUnLoaded, &CameraMovement::Active);
+}
+
+void CameraMovement::AfterFrame() {
+    if (!_input->IsPressing()) return;
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float drag =
+        -_input->GetCameraDragDelta().y * aspect * dragSpeed * _zoomDragFactor * Clock::Delta();
+    const Vec3 wanted = Position() + Flat(Self().Forward()) * drag;
+    const Vec3 start = _camInitialPosition;
+    Self().SetPosition({std::clamp(wanted.x, start.x + minBounds.x, start.x + maxBounds.x), wanted.y,
+                        std::clamp(wanted.z, start.z + minBounds.y, start.z + maxBounds.y)});
+}
+
+void CameraMovement::Active() {
+    _input->activeTouch = true;
+}
+
+void CameraMovement::DeActive() {
+    _input->activeTouch = false;
+}
+
+void CameraMovement::CameraZoom(float zoomAmount) {
+    auto& camera = Self().Get<Camera>();
+    camera.SetSize(std::clamp(camera.Size() - Clock::Delta() * zoomAmount, zoomRange.x, zoomRange.y));
+    const float farness = (camera.Size() - zoomRange.x) / (zoomRange.y - zoomRange.x);
+    _zoomDragFactor = glm::mix(kNearestZoomDragFactor, 1.0F, farness);
+}
+
+void CameraMovement::SetDragSpeed(float value) {
+    dragSpeed = value;
+    if (dragSpeedText) dragSpeedText->SetText(fmt::format("drag = {}", value));
+}
+
+void CameraMovement::SetZoomSpeed(float value) {
+    zoomSpeed = value;
+    if (zoomSpeedText) zoomSpeedText->SetText(fmt::format("zoom = {}", value));
+}
+
+}  // namespace brindle
