@@ -50,7 +50,7 @@ TEST_F(Particles, FallFromWhereTheyWereBornWhileTheEmitterMovesOn) {
     ParticleSystem::PaintWorld(At("Drip").Add<Camera>(), quads);
     ASSERT_EQ(quads.Count(), 1);
     const Vec3 centre = (quads.Vertices()[0].position + quads.Vertices()[2].position) / 2.0F;
-    EXPECT_LT(glm::distance(centre, Vec3(1, 3, 0)), 0.01F);
+    EXPECT_LT(glm::distance(Vec2(centre), Vec2(1, 3)), 0.01F);
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ protected:
         }
     }
 
+    /// The first servers take the work first, so the last may wait at home for a whole stretch.
+    void ExcuseServersAtHome() {
+        for (const Ref<Server>& server : The<ServingArea>().Servers()) {
+            const bool isHome = glm::distance(server->Position(), server->InitPos()) < 1;
+            moved[server.Get()] |= isHome && server->State() == &server->idleState;
+        }
+    }
+
     void Watch(const Component& who, Event<>& progress) {
         progress.Add(*this, [&hasMoved = moved[&who]] { hasMoved = true; });
     }
@@ -53,6 +61,7 @@ TEST_P(Soak, NobodyGetsStuckAndTheObjectsLevelOff) {
     int mostInFirstHalfHour = 0;
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         RunFor(kStretchSeconds);
+        ExcuseServersAtHome();
         for (auto& [who, hasMoved] : moved) {
             ASSERT_TRUE(std::exchange(hasMoved, false)) << who->Path() << " is stuck in stretch " << stretch;
         }
