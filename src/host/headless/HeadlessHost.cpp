@@ -30,9 +30,21 @@ void HeadlessHost::UseFolder(const std::string& folder) {
     _host.storage = _files.get();
 }
 
+void HeadlessHost::Launch(std::string_view firstScene) {
+    _firstScene = firstScene;
+    Open().Launch(_firstScene);
+}
+
+void HeadlessHost::Restart(double secondsAway) {
+    Quit();
+    _calendar.Advance(secondsAway);
+    Open().Launch(_firstScene);
+}
+
 void HeadlessHost::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         _calendar.Advance(_frameSeconds);
+        _elapsed += _frameSeconds;
         GetApplication().RunFrame(_frameSeconds);
     }
 }

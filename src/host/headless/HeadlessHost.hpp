@@ -29,7 +29,9 @@ public:
 
     /// Quits a running application and makes a new one, with nothing loaded.
     Application& Open();
-    void Launch(std::string_view firstScene) { Open().Launch(firstScene); }
+    void Launch(std::string_view firstScene);
+    /// Quits, moves the calendar by that much, and launches the same first scene again. Runs no frame.
+    void Restart(double secondsAway);
     void Quit() { _application.reset(); }
     Application& GetApplication() { return _application.value(); }
 
@@ -46,6 +48,8 @@ public:
     void RunFrames(int count = 1);
     /// Runs frames for that long, in unscaled time.
     void RunFor(double seconds);
+    /// How long frames have run, in all launches together.
+    double Elapsed() const { return _elapsed; }
 
     /// Draws the application as it is now. Nothing of OpenGL is touched before the first of these calls.
     DrawStats DrawFrame() { return GetDisplay().Draw(); }
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<PreferenceStorage> _files;
     std::optional<OffscreenDisplay> _display;
     Host _host;
+    std::string _firstScene;
+    double _elapsed = 0;
     float _frameSeconds = 1.0F / 60;
     /// Last, so that it quits while the devices are still there.
     std::optional<Application> _application;

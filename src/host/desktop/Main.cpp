@@ -1,0 +1,54 @@
+#include <cstdlib>
+#include <span>
+
+#include <fmt/core.h>
+
+#include "host/desktop/DesktopHost.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: brindle-gate [--save DIR] [--debug]
+
+  --save DIR  keep the save there, rather than in $XDG_DATA_HOME/brindle-gate
+  --debug     switch on the debug panel and the hotkeys
+)";
+
+std::filesystem::path UsualSaveFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::filesystem::path(data) / "brindle-gate";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("There is no home folder to save in: name one with --save.");
+    return std::filesystem::path(home) / ".local/share/brindle-gate";
+}
+
+int RunGame(std::span<char*> arguments) {
+    std::filesystem::path saveFolder;
+    bool isDebug = false;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view argument = *next++;
+        if (argument == "--save" && next != arguments.end()) {
+            saveFolder = *next++;
+        } else if (argument == "--debug") {
+            isDebug = true;
+        } else {
+            const bool wantsHelp = argument == "--help";
+            fmt::print(wantsHelp ? stdout : stderr, "{}", kUsage);
+            return wantsHelp ? 0 : 2;
+        }
+    }
+    DesktopHost(saveFolder.empty() ? UsualSaveFolder() : saveFolder, isDebug).Run();
+    return 0;
+}
+
+}  // namespace
+}  // namespace brindle
+
+int main(int count, char** arguments) {
+    try {
+        return brindle::RunGame(std::span(arguments, count).subspan(1));
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

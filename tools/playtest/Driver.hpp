@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+
+#include "tools/playtest/Monkey.hpp"
+#include "tools/playtest/Script.hpp"
+
+namespace brindle {
+
+/// Carries out the commands of docs/playtest.md on a device whose game has been launched.
+class Driver {
+public:
+    /// `checkHealth` is called as the game runs, and throws `PlaytestFailure` to end the run.
+    Driver(HeadlessHost& device, std::ostream& answers, std::function<void()> checkHealth = [] {});
+
+    /// Throws `PlaytestFailure` at the first command that fails.
+    void Run(std::istream& script);
+
+private:
+    void Execute(const Command& command);
+    void Dispatch(const Command& command);
+    /// Takes steps until the condition holds; false when it did not within that long.
+    bool StepUntil(double seconds, const std::function<bool()>& condition, const std::function<void()>& step);
+    bool WaitUntil(double seconds, const std::function<bool()>& condition);
+
+    void Wait(Arguments arguments);
+    void Expect(Arguments arguments);
+    void ExpectNo(Arguments arguments);
+    void Until(Arguments arguments);
+    void UntilNo(Arguments arguments);
+    void ExpectTarget(Arguments arguments);
+    void ExpectNoTarget(Arguments arguments);
+    void Tap(Arguments arguments);
+    void TapWithin(Arguments arguments);
+    void Hold(Arguments arguments);
+    void TouchAt(Arguments arguments);
+    void Drag(Arguments arguments);
+    void Key(Arguments arguments);
+    void Pause(Arguments arguments);
+    void Resume(Arguments arguments);
+    void Restart(Arguments arguments);
+    void Look(Arguments arguments);
+    void Stats(Arguments arguments);
+    void Shot(Arguments arguments);
+    void LooseMonkey(Arguments arguments);
+    void Repeat(Arguments arguments, const std::vector<Command>& block);
+    void RepeatUntil(Arguments arguments, const std::vector<Command>& block);
+
+    HeadlessHost& _device;
+    std::ostream& _answers;
+    std::function<void()> _checkHealth;
+    Hand _hand;
+    Monkey _monkey;
+};
+
+}  // namespace brindle
