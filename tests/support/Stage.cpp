@@ -1,10 +1,13 @@
 #include "tests/support/Stage.hpp"
 
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/scene/Library.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "host/native/GameFiles.hpp"
+#include "tools/playtest/Driver.hpp"
 
 namespace brindle {
 namespace {
@@ -34,14 +37,12 @@ Stage::~Stage() {
 
 void Stage::Play(std::string scene) {
     files["scenes/Test.json"] = std::move(scene);
-    _firstScene = "Test";
-    Device().Launch(_firstScene);
+    Device().Launch("Test");
     RunFrames();
 }
 
 void Stage::PlayGame() {
-    _firstScene = kFirstScene;
-    Device().Launch(_firstScene);
+    Device().Launch(kFirstScene);
 }
 
 void Stage::PlayPastSplash() {
@@ -58,10 +59,14 @@ void Stage::RunPastSplash() {
     }
 }
 
-void Stage::Restart(double secondsAway) {
-    Device().Quit();
-    Device().GetCalendar().Advance(secondsAway);
-    Device().Launch(_firstScene);
+void Stage::PlayAsVeteran() {
+    PlayGame();
+    Script("include tests/playtests/shared/veteran.play");
+}
+
+void Stage::Script(const std::string& commands) {
+    std::istringstream script(commands);
+    Driver(Device(), std::cout).Run(script);
 }
 
 void Stage::Preset(const std::function<void()>& store) {

@@ -31,7 +31,11 @@ protected:
     /// Plays until the splash that is showing, or about to, has ended.
     void RunPastSplash();
     /// Quits, stays away that long, and launches the same first scene again. Runs no frame.
-    void Restart(double secondsAway = 0);
+    void Restart(double secondsAway = 0) { Device().Restart(secondsAway); }
+    /// Like `PlayPastSplash`, for a player who has seen the story and finished the tutorial.
+    void PlayAsVeteran();
+    /// Runs playtest commands, and so real touches; one that fails throws.
+    void Script(const std::string& commands);
 
     /// Before a launch, and after `files` is filled: what `store` puts into `BrindleSave` and `Preferences`
     /// is on the device as if an earlier run had left it.
@@ -69,7 +73,6 @@ protected:
     TypeRegistry types = GameTypes();
 
 private:
-    std::string_view _firstScene = kFirstScene;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;
     LogCapture _capture;

@@ -1,5 +1,6 @@
 #include "tools/playtest/Driver.hpp"
 
+#include <fstream>
 #include <map>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 
 #include "host/headless/HeadlessHost.hpp"
 #include "tools/playtest/Answers.hpp"
+#include "tools/playtest/Preset.hpp"
 #include "tools/playtest/Reach.hpp"
 
 namespace brindle {
@@ -18,7 +20,8 @@ constexpr double kGlanceSeconds = 0.05;
 std::string NotShown(std::string_view text) {
     std::string shown;
     for (const SeenText& seen : Sight::Texts()) shown += fmt::format(" \"{}\"", seen.text);
-    return fmt::format("no visible text contains \"{}\"; on the screen:{}", text, shown.empty() ? " none" : shown);
+    return fmt::format("no visible text contains \"{}\"; on the screen:{}", text,
+                       shown.empty() ? " none" : shown);
 }
 
 }  // namespace
@@ -68,11 +71,14 @@ void Driver::Dispatch(const Command& command) {
         {"look", &Driver::Look},
         {"stats", &Driver::Stats},
         {"shot", &Driver::Shot},
+        {"include", &Driver::Include},
         {"monkey", &Driver::LooseMonkey},
     };
     const Arguments arguments(command.arguments);
     if (const auto found = kCommands.find(command.name); found != kCommands.end()) {
         (this->*found->second)(arguments);
+    } else if (command.name == "preset") {
+        Preset(_device, command.block);
     } else if (command.name == "repeat") {
         Repeat(arguments, command.block);
     } else if (command.name == "repeat-until") {
@@ -82,7 +88,8 @@ void Driver::Dispatch(const Command& command) {
     }
 }
 
-bool Driver::StepUntil(double seconds, const std::function<bool()>& condition, const std::function<void()>& step) {
+bool Driver::StepUntil(double seconds, const std::function<bool()>& condition,
+                       const std::function<void()>& step) {
     const double deadline = _device.Elapsed() + seconds;
     while (!condition()) {
         const double before = _device.Elapsed();
@@ -210,6 +217,17 @@ void Driver::Stats(Arguments arguments) {
 
 void Driver::Shot(Arguments arguments) {
     SavePng(_device.Capture(), std::string(arguments.Text()));
+}
+
+void Driver::Include(Arguments arguments) {
+    const std::string path(arguments.Text());
+    std::ifstream script(path);
+    if (!script) throw PlaytestFailure(fmt::format("{} cannot be read", path));
+    try {
+        Run(script);
+    } catch (const PlaytestFailure& failure) {
+        throw PlaytestFailure(fmt::format("{}: {}", path, failure.what()));
+    }
 }
 
 void Driver::LooseMonkey(Arguments arguments) {

@@ -43,6 +43,7 @@ private:
     void Look(Arguments arguments);
     void Stats(Arguments arguments);
     void Shot(Arguments arguments);
+    void Include(Arguments arguments);
     void LooseMonkey(Arguments arguments);
     void Repeat(Arguments arguments, const std::vector<Command>& block);
     void RepeatUntil(Arguments arguments, const std::vector<Command>& block);

@@ -56,7 +56,7 @@ Vec2 Monkey::LikelyPoint() {
 
 void Monkey::LeaveAndReturn() {
     _device.GetApplication().SetPaused(true);
-    _device.MoveCalendar(_random.Range(0.0F, kLongestPauseSeconds));
+    _device.GetCalendar().Advance(_random.Range(0.0F, kLongestPauseSeconds));
     _device.GetApplication().SetPaused(false);
 }
 

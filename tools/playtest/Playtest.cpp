@@ -20,20 +20,23 @@ Number ParseWhole(std::string_view text, Number least, Number most) {
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end() || number < least || number > most) {
-        throw PlaytestFailure(fmt::format("expected a whole number from {} to {}, not \"{}\"", least, most, text));
+        throw PlaytestFailure(
+            fmt::format("expected a whole number from {} to {}, not \"{}\"", least, most, text));
     }
     return number;
 }
 
 glm::ivec2 ParseSize(std::string_view text) {
     const std::size_t by = text.find('x');
-    if (by == std::string_view::npos) throw PlaytestFailure(fmt::format("expected WIDTHxHEIGHT, not \"{}\"", text));
+    if (by == std::string_view::npos)
+        throw PlaytestFailure(fmt::format("expected WIDTHxHEIGHT, not \"{}\"", text));
     return {ParseWhole(text.substr(0, by), 1, kMostPixels), ParseWhole(text.substr(by + 1), 1, kMostPixels)};
 }
 
 DateTime ParseMoment(std::string_view text) {
     const std::optional<DateTime> moment = DateTime::ParseIso(text);
-    if (!moment) throw PlaytestFailure(fmt::format("expected a time like 2030-01-15T12:00:00Z, not \"{}\"", text));
+    if (!moment)
+        throw PlaytestFailure(fmt::format("expected a time like 2030-01-15T12:00:00Z, not \"{}\"", text));
     return moment->Kind() == DateTimeKind::Local ? moment->ToUtc() : *moment;
 }
 
@@ -70,7 +73,8 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string> arguments) {
     return options;
 }
 
-void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream& script, std::ostream& answers) {
+void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream& script,
+                 std::ostream& answers) {
     std::optional<std::string> firstError;
     const LogCapture capture([&](LogLevel level, std::string_view line) {
         Log::Print(level, line);

@@ -32,6 +32,7 @@ struct PlaytestOptions {
 
 /// Launches the game, plays the script and quits. The log goes to standard error. Throws `PlaytestFailure`
 /// for a command that fails and for an error in the log.
-void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream& script, std::ostream& answers);
+void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream& script,
+                 std::ostream& answers);
 
 }  // namespace brindle

@@ -39,8 +39,8 @@ std::optional<Vec2> FindGrip(const Window& window) {
     std::optional<Vec2> grip;
     for (const Vec2 point : Sight::PointsIn(window.box)) {
         const Interface::Hit hit = Interface::Raycast(point);
-        const bool holds = hit.object ? window.list && window.list == hit.object->FindInParents<ScrollView>()
-                                      : !window.list;
+        const bool holds =
+            hit.object ? window.list && window.list == hit.object->FindInParents<ScrollView>() : !window.list;
         if (holds && !hit.receiver) return point;
         if (holds && !grip) grip = point;
     }

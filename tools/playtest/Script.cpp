@@ -76,7 +76,7 @@ std::optional<Command> Script::Next() {
         if (text.empty()) continue;
         const std::string_view name = Arguments(text).Word();
         Command command{_line, std::string(name), std::string(Trimmed(text.substr(name.size()))), {}};
-        if (name == "repeat" || name == "repeat-until") ReadBlock(command);
+        if (name == "repeat" || name == "repeat-until" || name == "preset") ReadBlock(command);
         return command;
     }
     return std::nullopt;

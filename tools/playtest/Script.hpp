@@ -23,7 +23,8 @@ private:
     bool _namesLine = false;
 };
 
-/// What follows a command's name, taken from the left. Each call throws `PlaytestFailure` when it does not fit.
+/// What follows a command's name, taken from the left. Each call throws `PlaytestFailure` when it does not
+/// fit.
 class Arguments {
 public:
     explicit Arguments(std::string_view text) : _rest(text) {}
@@ -44,7 +45,7 @@ struct Command {
     int line = 0;
     std::string name;
     std::string arguments;
-    /// For a `repeat`: the commands up to its `end`.
+    /// For a `repeat` or a `preset`: the commands up to its `end`.
     std::vector<Command> block;
 };
 

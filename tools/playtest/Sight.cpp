@@ -30,7 +30,8 @@ bool PathEndsIn(const Object& object, std::string_view name) {
     if (!name.ends_with(object.Name())) return false;
     name.remove_suffix(object.Name().size());
     if (name.empty() || name == "/") return true;
-    return name.ends_with('/') && object.Parent() && PathEndsIn(*object.Parent(), name.substr(0, name.size() - 1));
+    return name.ends_with('/') && object.Parent() &&
+           PathEndsIn(*object.Parent(), name.substr(0, name.size() - 1));
 }
 
 bool IsControl(const Object& object) {
@@ -43,7 +44,8 @@ Box2 OnScreen(const Collider& collider, const Camera& camera) {
     Box2 box{Vec2(kFar), Vec2(-kFar)};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec2 point(camera.WorldToScreenPoint(shape.center + shape.rotation * (side * (shape.halfSize + shape.radius))));
+        const Vec2 point(
+            camera.WorldToScreen(shape.center + shape.rotation * (side * (shape.halfSize + shape.radius))));
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     return box;
@@ -79,7 +81,8 @@ bool Sight::Shows(std::string_view text) {
 
 std::vector<Target> Sight::Targets() {
     std::vector<Target> targets;
-    for (const Interface::Target& control : Interface::Targets()) targets.push_back({control.object, control.box});
+    for (const Interface::Target& control : Interface::Targets())
+        targets.push_back({control.object, control.box});
     ForEachActive([&](Object& object) {
         std::optional<Target> target = object.Find<Collider>() ? AsTarget(object) : std::nullopt;
         if (!target || !TouchPoint(*target)) return;
@@ -106,7 +109,8 @@ std::vector<Target> Sight::TargetsNamed(std::string_view name) {
 }
 
 std::optional<Target> Sight::AsTarget(Object& object) {
-    if (IsControl(object) && Interface::IsShown(object)) return Target{&object, object.Get<Rect>().ScreenBox()};
+    if (IsControl(object) && Interface::IsShown(object))
+        return Target{&object, object.Get<Rect>().ScreenBox()};
     const Collider* collider = object.Find<Collider>();
     const Camera* camera = Camera::Main();
     if (!collider || !collider->IsLive() || !object.Find<ISelectable>() || !camera) return std::nullopt;
@@ -117,7 +121,8 @@ std::optional<Vec2> Sight::TouchPoint(const Target& target) {
     const Box2 shown = Overlap(target.rect, {Vec2(0), Screen::Size()});
     if (IsEmpty(shown)) return std::nullopt;
     for (const Vec2 point : PointsIn(shown)) {
-        if (target.object == Receiver(point) && (target.isInWorld || Interface::Raycast(point).isInteractable)) {
+        if (target.object == Receiver(point) &&
+            (target.isInWorld || Interface::Raycast(point).isInteractable)) {
             return point;
         }
     }
@@ -129,8 +134,9 @@ Object* Sight::Receiver(Vec2 point) {
     if (element.object) return element.receiver ? element.receiver : element.object;
     const Camera* camera = Camera::Main();
     if (!camera) return nullptr;
-    const Ray ray = camera->ScreenPointToRay(point);
-    const std::optional<RayHit> hit = Physics::Raycast(ray.origin, ray.direction);
+    const Ray ray = camera->ScreenToRay(point);
+    const std::optional<RayHit> hit =
+        Physics::Raycast(ray.origin, ray.direction, Physics::kUnlimited, camera->Layers());
     return hit ? &hit->collider->Self() : nullptr;
 }
 

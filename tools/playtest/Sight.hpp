@@ -33,8 +33,8 @@ public:
 
     /// The targets that a finger would reach now.
     static std::vector<Target> Targets();
-    /// The shown targets whose path ends in `name`, reachable or not. Failing those, the name may be that of a
-    /// target's part, such as its label, or of something that holds targets.
+    /// The shown targets whose path ends in `name`, reachable or not. Failing those, the name may be that of
+    /// a target's part, such as its label, or of something that holds targets.
     static std::vector<Target> TargetsNamed(std::string_view name);
     /// The object as a target, unless it is hidden or answers to nothing.
     static std::optional<Target> AsTarget(Object& object);

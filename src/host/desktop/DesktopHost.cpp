@@ -31,25 +31,34 @@ void FeedInput(const SDL_Event& event, const GameWindow& window) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return feedMouse(event.button.state ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y);
-        case SDL_MOUSEMOTION: return feedMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+            return feedMouse(event.button.state ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                             event.button.y);
+        case SDL_MOUSEMOTION:
+            return feedMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL:
             return Input::FeedScroll({event.wheel.preciseX, event.wheel.preciseY},
                                      window.ToScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY)));
-        case SDL_FINGERDOWN: return feedFinger(TouchPhase::Began);
-        case SDL_FINGERMOTION: return feedFinger(TouchPhase::Moved);
-        case SDL_FINGERUP: return feedFinger(TouchPhase::Ended);
+        case SDL_FINGERDOWN:
+            return feedFinger(TouchPhase::Began);
+        case SDL_FINGERMOTION:
+            return feedFinger(TouchPhase::Moved);
+        case SDL_FINGERUP:
+            return feedFinger(TouchPhase::Ended);
         case SDL_KEYDOWN:
             if (event.key.repeat || event.key.keysym.sym >= SDLK_DELETE) return;
             return Input::FeedKey(static_cast<char>(event.key.keysym.sym));
-        default: return;
+        default:
+            return;
     }
 }
 
 }  // namespace
 
 DesktopHost::DesktopHost(const std::filesystem::path& saveFolder, bool isDebug)
-    : _storage(saveFolder), _content(ReadGameFiles()), _types(GameTypes()), _application(Devices(isDebug), _types) {}
+    : _storage(saveFolder),
+      _content(ReadGameFiles()),
+      _types(GameTypes()),
+      _application(Devices(isDebug), _types) {}
 
 void DesktopHost::Run() {
     _application.Launch(kFirstScene);
@@ -75,7 +84,8 @@ Host DesktopHost::Devices(bool isDebug) {
 
 bool DesktopHost::NextEvent(SDL_Event& event) {
     const double untilDue = std::max(0.0, _pacer.DueTime() - SteadySeconds());
-    const int milliseconds = _application.IsPaused() ? kPausedWaitMilliseconds : static_cast<int>(untilDue * 1000);
+    const int milliseconds =
+        _application.IsPaused() ? kPausedWaitMilliseconds : static_cast<int>(untilDue * 1000);
     return SDL_WaitEventTimeout(&event, milliseconds) != 0;
 }
 
@@ -89,15 +99,18 @@ void DesktopHost::Handle(const SDL_Event& event) {
 
 void DesktopHost::HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.Measure();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return _window.Measure();
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return _application.SetPaused(true);
+        case SDL_WINDOWEVENT_HIDDEN:
+            return _application.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             if (_application.IsPaused()) _pacer.Restart(SteadySeconds());
             return _application.SetPaused(false);
-        default: return;
+        default:
+            return;
     }
 }
 

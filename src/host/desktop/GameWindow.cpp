@@ -31,7 +31,8 @@ GameWindow::Video::Video() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("Brindle Gate needs a display, and found none ({}).", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("Brindle Gate needs a display, and found none ({}).", SDL_GetError()));
     }
 }
 
@@ -43,7 +44,8 @@ GameWindow::GameWindow() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     const glm::ivec2 size = OpeningSize();
-    _window.reset(SDL_CreateWindow("Brindle Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    _window.reset(SDL_CreateWindow("Brindle Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {

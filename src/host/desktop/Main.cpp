@@ -18,7 +18,8 @@ std::filesystem::path UsualSaveFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data) return std::filesystem::path(data) / "brindle-gate";
     const char* home = std::getenv("HOME");
-    if (!home || !*home) throw std::runtime_error("There is no home folder to save in: name one with --save.");
+    if (!home || !*home)
+        throw std::runtime_error("There is no home folder to save in: name one with --save.");
     return std::filesystem::path(home) / ".local/share/brindle-gate";
 }
 
