@@ -55,7 +55,7 @@ protected:
 TEST_P(Soak, NobodyGetsStuckAndTheObjectsLevelOff) {
     Device().SetFrameRate(GetParam());
     Enter(1);
-    MakeTownBusy();
+    MakeTownBusy(5, 8);
     WatchEveryone();
 
     int mostInFirstHalfHour = 0;

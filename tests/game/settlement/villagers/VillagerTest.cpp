@@ -103,7 +103,7 @@ TEST_F(Villagers, APileOfTipsStaysSmallAndOneTapPaysEachOfThemOnce) {
     DropTips(12, 10);
     EXPECT_EQ(TipBoxes(), static_cast<int>(TipBox::kFullPile));
 
-    Tap("Lane1/Tip");
+    Script("tap-within 1 TipBox");
     EXPECT_EQ(Money().Current(), 120);
     EXPECT_EQ(tipsCounted, 12);
     EXPECT_EQ(TipBoxes(), 0);

@@ -1,0 +1,55 @@
+#include "tools/playtest/TownStaging.hpp"
+
+#include "engine/scene/Library.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "game/foundation/currencies/ResourceSO.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/settlement/machines/Formulas.hpp"
+#include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
+
+namespace brindle {
+namespace {
+
+template <class T>
+T& InTown() {
+    return *Ref<T>(Scenes::FindFirst<T>());
+}
+
+}  // namespace
+
+ProductionMachine& TownStaging::Machine(int index) {
+    return *InTown<ServingArea>().AllProductionMachines().at(index);
+}
+
+ProductionMachine& TownStaging::OpenMachine(int index, int level) {
+    auto& money = Library::Load<ResourceSO>("currencies/Money");
+    ProductionMachine& machine = Machine(index);
+    const BigAmount balance = money.Current();
+    money.SetCurrent(Formulas::ProductionUnlockCost(index));
+    machine.Unlock();
+    money.SetCurrent(balance);
+    while (machine.Level() < level) machine.Upgrade(false);
+    return machine;
+}
+
+Server& TownStaging::Hire(bool inBox) {
+    return InTown<ServingArea>().SpawnAIServer({Template::Load("town/serving/Server")}, inBox, true);
+}
+
+Villager& TownStaging::Settle() {
+    auto& area = InTown<VillagerArea>();
+    area.SpawnHuman(false);
+    return *area.Villagers().back();
+}
+
+void TownStaging::MakeTownBusy(int servers, int villagers) {
+    const auto machines = std::ssize(InTown<ServingArea>().AllProductionMachines());
+    for (int index = 0; index < machines; ++index) OpenMachine(index);
+    for (int count = 0; count < servers; ++count) Hire(false);
+    for (int count = 0; count < villagers; ++count) Settle();
+    GameEvents::OnTipLevelUp.Raise(1);
+}
+
+}  // namespace brindle
