@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Log.hpp"
 #include "engine/scene/Library.hpp"
 #include "game/app/Game.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
