@@ -7,6 +7,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wimplicit-fallthrough -Woverloaded-virtual
     -Wsuggest-override -Werror)
+# Debian's standard library uses one of its own deprecated functions in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # No fused multiply-add, so that a seed gives the same game on every processor.
 add_compile_options(-ffp-contract=off)
 

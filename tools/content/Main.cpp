@@ -1,4 +1,3 @@
-#include <random>
 #include <span>
 #include <string_view>
 
@@ -8,6 +7,8 @@
 #include "game/app/Game.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "host/native/GameFiles.hpp"
+#include "tools/content/Guid.hpp"
+#include "tools/content/OfferFiles.hpp"
 #include "tools/content/Preview.hpp"
 
 namespace brindle {
@@ -17,20 +18,30 @@ int CheckContent() {
     Content content(ReadGameFiles());
     HeadlessHost host(content, GameTypes());
     host.Open();
-    const std::vector<std::string> faults = ContentCheck::Run();
+    std::vector<std::string> faults = ContentCheck::Run();
+    if (faults.empty()) {
+        for (const auto& [path, text] : StaleOfferFiles()) {
+            faults.push_back(fmt::format("{}: expected what `./dev content offers` generates", path));
+        }
+    }
     for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
     if (faults.empty()) fmt::print("{} content files are sound.\n", content.ListFiles().size());
     return faults.empty() ? 0 : 1;
 }
 
-/// A random GUID, for a new saved asset or stat controller.
-int PrintNewId() {
-    std::random_device random;
-    std::string id = "xxxxxxxx-xxxx-4xxx-axxx-xxxxxxxxxxxx";
-    for (char& digit : id) {
-        if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
+int GenerateOffers() {
+    Content content(ReadGameFiles());
+    HeadlessHost host(content, GameTypes());
+    host.Open();
+    for (const auto& [path, text] : StaleOfferFiles()) {
+        WriteContentFile(path, text);
+        fmt::print("Wrote {}\n", path);
     }
-    fmt::print("{}\n", id);
+    return 0;
+}
+
+int PrintNewId() {
+    fmt::print("{}\n", NewGuid());
     return 0;
 }
 
@@ -38,8 +49,9 @@ int RunContentTool(std::span<char*> arguments) {
     const std::string_view action = arguments.empty() ? "" : arguments.front();
     if (action == "check") return CheckContent();
     if (action == "id") return PrintNewId();
+    if (action == "offers") return GenerateOffers();
     if (action == "preview") return PreviewContent(arguments.subspan(1));
-    fmt::print(stderr, "usage: ./dev content check | id | preview OUT.png PATH...\n");
+    fmt::print(stderr, "usage: ./dev content check | id | offers | preview OUT.png PATH...\n");
     return 2;
 }
 

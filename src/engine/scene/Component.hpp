@@ -40,8 +40,8 @@ public:
     const Owner& WhileEnabled() const { return _whileEnabled; }
 
     /// For `OnEnable`: attaches a member function until the component is disabled.
-    template <class Derived, class... Args, class... Params>
-    void ListenWhileEnabled(Event<Args...>& event, void (Derived::*method)(Params...)) {
+    template <class Derived, class Method, class... Args>
+    void ListenWhileEnabled(Event<Args...>& event, Method Derived::* method) {
         auto* self = static_cast<Derived*>(this);
         event.Add(_whileEnabled, [self, method](Args... args) { (self->*method)(args...); });
     }

@@ -11,6 +11,7 @@ TypeRegistry GameTypes() {
     AddFoundationTypes(types);
     AddRewardsTypes(types);
     AddSettlementTypes(types);
+    AddProgressionTypes(types);
     return types;
 }
 

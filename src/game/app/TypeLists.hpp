@@ -8,5 +8,6 @@ class TypeRegistry;
 void AddFoundationTypes(TypeRegistry& types);
 void AddRewardsTypes(TypeRegistry& types);
 void AddSettlementTypes(TypeRegistry& types);
+void AddProgressionTypes(TypeRegistry& types);
 
 }  // namespace brindle

@@ -22,16 +22,24 @@ void ReadFolder(const std::filesystem::path& folder, const std::string& prefix, 
     }
 }
 
+/// Every program is built to build/<preset>/.
+std::filesystem::path Checkout() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path();
+}
+
 }  // namespace
 
 ContentFiles ReadGameFiles() {
-    // Every program is built to build/<preset>/.
-    const std::filesystem::path builds =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     ContentFiles files;
-    ReadFolder(builds.parent_path() / "content", "", files);
-    ReadFolder(builds / "art", "art/", files);
+    ReadFolder(Checkout() / "content", "", files);
+    ReadFolder(Checkout() / "build/art", "art/", files);
     return files;
+}
+
+void WriteContentFile(std::string_view path, std::string_view text) {
+    if (!(std::ofstream(Checkout() / "content" / path, std::ios::binary) << text << std::flush)) {
+        throw ContentError(fmt::format("{}: cannot be written", path));
+    }
 }
 
 }  // namespace brindle

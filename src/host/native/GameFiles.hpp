@@ -8,4 +8,7 @@ namespace brindle {
 /// Throws `ContentError` when they are not there.
 ContentFiles ReadGameFiles();
 
+/// For the content tool: replaces a file of that checkout's content. Throws when it cannot.
+void WriteContentFile(std::string_view path, std::string_view text);
+
 }  // namespace brindle

@@ -24,6 +24,7 @@ public:
     void OnPause(bool paused) override;
     void OnQuit() override { SaveLastLoginTime(); }
 
+    int TotalHuman() const { return _activeTotalHuman; }
     /// Adds to the count of villagers.
     void SetTotalHuman(int value) { _activeTotalHuman += value; }
     BigAmount AllProductionIncome() const { return _allActiveProductionIncome; }
