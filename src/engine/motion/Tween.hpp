@@ -9,6 +9,9 @@
 
 namespace brindle {
 
+class Image;
+class Rect;
+class Slider;
 class TweenRun;
 
 /// The object that a tween moves, named by itself or by one of its components. The tween ends with the one
@@ -48,6 +51,12 @@ public:
     static Tween LocalRotation(TweenTarget target, Quat to, float seconds);
     /// Passes through every angle between, so it can make several turns.
     static Tween LocalAngles(TweenTarget target, Vec3 from, Vec3 to, float seconds);
+
+    static Tween AnchoredPosition(Rect& target, Vec2 to, float seconds);
+    static Tween AnchoredX(Rect& target, float to, float seconds);
+    static Tween AnchoredY(Rect& target, float to, float seconds);
+    static Tween Fill(Image& target, float to, float seconds);
+    static Tween SliderValue(Slider& target, float to, float seconds);
 
     /// For a canvas group, an image or a text.
     template <class T>

@@ -1,4 +1,5 @@
 #include "engine/motion/Tween.hpp"
+#include "engine/ui/Slider.hpp"
 
 namespace brindle {
 namespace {
@@ -86,6 +87,28 @@ Tween Tween::LocalAngles(TweenTarget target, Vec3 from, Vec3 to, float seconds) 
     return Start(target.owner, seconds, [&object = target.object, from, to](float t) {
         object.SetLocalRotation(FromEuler(Blend(from, to, t)));
     });
+}
+
+Tween Tween::AnchoredPosition(Rect& target, Vec2 to, float seconds) {
+    return Property(target, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, to, seconds);
+}
+
+Tween Tween::AnchoredX(Rect& target, float to, float seconds) {
+    return Property(
+        target, [](Rect& rect) { return rect.AnchoredPosition().x; }, &Rect::SetAnchoredX, to, seconds);
+}
+
+Tween Tween::AnchoredY(Rect& target, float to, float seconds) {
+    return Property(
+        target, [](Rect& rect) { return rect.AnchoredPosition().y; }, &Rect::SetAnchoredY, to, seconds);
+}
+
+Tween Tween::Fill(Image& target, float to, float seconds) {
+    return Property(target, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
+}
+
+Tween Tween::SliderValue(Slider& target, float to, float seconds) {
+    return Property(target, &Slider::GetValue, &Slider::SetValue, to, seconds);
 }
 
 }  // namespace brindle

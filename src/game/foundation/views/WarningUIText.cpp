@@ -26,8 +26,7 @@ void WarningUIText::InitializeWarningText(const std::string& description, float 
     warningText->SetAlpha(1);
     warningText->SetText(description);
     _seq = Sequence(*this)
-               .Chain(Tween::Property(rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition,
-                                      _initialPos + kWarningRise, duration))
+               .Chain(Tween::AnchoredPosition(rect, _initialPos + kWarningRise, duration))
                .Group(Tween::Alpha(*warningText, 0, duration))
                .OnComplete(*this, [this] { Hide(); });
 }

@@ -131,8 +131,7 @@ void ProductionUpgradeUI::PrizeInfo(std::string_view lines) {
     prizePopup->SetActive(true);
     prizeText->SetText(lines);
     const auto slideTo = [this](float height) {
-        return Tween::Property(*prizePopup, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition,
-                               Vec2(0, height), kPrizeSlideSeconds);
+        return Tween::AnchoredPosition(*prizePopup, Vec2(0, height), kPrizeSlideSeconds);
     };
     _prizeTween = Sequence(*this)
                       .Chain(slideTo(kPrizeHeight))
