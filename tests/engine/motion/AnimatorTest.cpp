@@ -1,4 +1,5 @@
 #include "engine/motion/Animator.hpp"
+#include "engine/visual/Mesh.hpp"
 #include "tests/support/Stage.hpp"
 
 namespace brindle {
@@ -89,6 +90,33 @@ TEST_F(Animators, AGaitKeepsPaceWithTheGroundCovered) {
             RunFrames();
         }
         EXPECT_NEAR(Lid().x, 0.5F, 0.001F) << frames;
+    }
+}
+
+TEST_F(Animators, AFiguresPlantedFootStaysWhereItIs) {
+    Play(R"({"/Villager": {"extends": "figures/Villager"}, "/Zombie": {"extends": "figures/Zombie"}})");
+    const auto sole = [](const Object& figure) {
+        const auto& renderer = figure.Get<ModelRenderer>();
+        const Model& model = *renderer.GetModel();
+        std::vector<Pose> poses(model.Joints().size());
+        std::vector<Mat4> matrices(poses.size() + 1);
+        renderer.Poser()->PoseJoints(model, poses);
+        PlaceJoints(model, poses, figure.WorldPose().Matrix(), matrices);
+        return Vec3(matrices[model.FindJoint("LegL") + 1] * Vec4(0, 0, 0, 1));
+    };
+    const std::tuple<const char*, const char*, float, int> gaits[] = {
+        {"Villager", "Run", 3, 10}, {"Villager", "CarryRun", 6, 5}, {"Zombie", "Walk", 0.75F, 32}};
+    for (const auto& [name, state, speed, plantedFrames] : gaits) {
+        Object& figure = At(name);
+        figure.Get<Animator>().Play(state);
+        RunFrames();
+        figure.Get<Animator>().Restart(0);
+        const Vec3 planted = sole(figure);
+        for (int frame = 0; frame < plantedFrames; ++frame) {
+            figure.SetPosition(figure.Position() + kForward * (speed / 60));
+            RunFrames();
+            EXPECT_LT(glm::distance(sole(figure), planted), 0.06F) << state << " at " << frame;
+        }
     }
 }
 
