@@ -25,6 +25,7 @@ TweenRun& TweenRun::Start(const Owner& owner, float seconds, Callable<float> app
 
 void TweenRun::AdvanceAll() {
     auto& runs = *tweenRuns;
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may start tweens, which moves the list
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) {
         if (runs[index]) runs[index]->Advance();
     }
