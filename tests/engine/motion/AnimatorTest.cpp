@@ -130,5 +130,25 @@ TEST_F(Animators, FaultyContentIsReported) {
             HasSubstr("conditions such as"), HasSubstr("name of a state"), HasSubstr("rise from 0"))));
 }
 
+TEST_F(Animators, AFigureMovesItsJointsAndWearsWhatIsSwitchedOn) {
+    Play(R"({"/Figure": {"extends": "figures/Villager"}})");
+    const auto& renderer = At("Figure").Get<ModelRenderer>();
+    const Model& model = *renderer.GetModel();
+    const auto arm = [&] {
+        std::vector<Pose> poses(model.Joints().size());
+        renderer.Poser()->PoseJoints(model, poses);
+        return poses[model.FindJoint("ArmR")].rotation * -kUp;
+    };
+    EXPECT_LT(arm().z, 0.5F);
+    The<Animator>().SetBool("Carry", true);
+    RunFor(0.5);
+    EXPECT_GT(arm().z, 0.5F);
+
+    At("Bottle").SetActive(true);
+    EXPECT_NE(renderer.Piece("Bottle"), nullptr);
+    At("Bottle").SetActive(false);
+    EXPECT_EQ(renderer.Piece("Bottle"), nullptr);
+}
+
 }  // namespace
 }  // namespace brindle

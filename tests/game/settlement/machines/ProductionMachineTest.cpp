@@ -23,15 +23,6 @@ TEST(Formulas, PricesGrowByMachineAndRoundUpByLevel) {
 
 class Machines : public Town {
 protected:
-    /// The first town stands in for the sixth, where the fifth reward is a third slot.
-    void EnterTownWithThreeSlots() {
-        Amend("scenes/Brindle.json", R"("town/machines/Water")",
-              R"(["town/machines/Water", "town/serving/ThreeSlots"])");
-        Amend("SceneSettings.json", R"("Brindle",)",
-              R"("Brindle", "Brindle", "Brindle", "Brindle", "Brindle", "Brindle",)");
-        Enter(5);
-    }
-
     static MachineUpgradeData& Data(int index = 0) { return Machine(index).GetMachineUpgradeData(); }
     static int TopLevel() { return Machine().Milestones().back(); }
 
@@ -101,8 +92,15 @@ TEST_F(Machines, TheFirstRewardDoublesTheIncomeAndBringsASlotInABox) {
 }
 
 TEST_F(Machines, ASecondSlotPrizeTakesTheNextSlotAndASavedCountIsCutToTheList) {
-    EnterTownWithThreeSlots();
+    Amend("scenes/Brindle.json", R"("town/machines/Water")",
+          R"(["town/machines/Water", "town/serving/ThreeSlots"])");
+    Enter();
+    // The first town stands in for the sixth, where the fifth reward is a slot too.
+    SceneSettingsSO& settings = The<SceneBootstrapper>().Settings();
+    settings.levelScene.resize(6);
+    settings.SetLevel(5);
     OpenMachine(0, TopLevel());
+    settings.SetLevel(0);
     RunFor(2.1);
     std::vector<IntroductionBoxEffect*> boxes;
     The<ServingArea>().Self().ForEachInChildren<IntroductionBoxEffect>(
