@@ -130,13 +130,10 @@ void ProductionUpgradeUI::PrizeInfo(std::string_view lines) {
     ResetPrizeInfo();
     prizePopup->SetActive(true);
     prizeText->SetText(lines);
-    const auto slideTo = [this](float height) {
-        return Tween::AnchoredPosition(*prizePopup, Vec2(0, height), kPrizeSlideSeconds);
-    };
     _prizeTween = Sequence(*this)
-                      .Chain(slideTo(kPrizeHeight))
+                      .Chain(Tween::AnchoredY(*prizePopup, kPrizeHeight, kPrizeSlideSeconds))
                       .ChainDelay(kPrizeStaySeconds)
-                      .Chain(slideTo(0))
+                      .Chain(Tween::AnchoredY(*prizePopup, 0, kPrizeSlideSeconds))
                       .OnComplete(*this, [this] { prizePopup->SetActive(false); });
 }
 
