@@ -33,7 +33,7 @@ public:
         std::string target;
         std::vector<std::pair<Channel, Curve>> curves;
 
-        bool MovesObject() const { return target == "." || target.starts_with('/'); }
+        bool MovesObject() const { return target.starts_with('.') || target.starts_with('/'); }
         bool Drives(Channel first, Channel last) const;
         Offset At(float moment) const;
     };

@@ -14,7 +14,7 @@ constexpr float kSlowestGait = 0.4F;
 constexpr float kFastestGait = 2.5F;
 
 Object* FindAnimated(Object& self, std::string_view target) {
-    return target == "." ? &self : self.FindChild(target.substr(1));
+    return target == "." ? &self : self.FindChild(target.substr(target.find('/') + 1));
 }
 
 void Fade(const Object& object, float alpha) {

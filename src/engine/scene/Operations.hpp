@@ -13,23 +13,27 @@ class Operations {
 public:
     Operations(std::string_view wanted, Fields* arguments) : _wanted(wanted), _arguments(arguments) {}
 
-    template <class Target, class Base, class Result>
-    void Add(std::string_view name, Target* target, Result (Base::*method)()) {
-        if (name == _wanted) _call = [target, method] { (target->*method)(); };
-    }
-
-    /// An operation whose one argument content gives as "with".
-    template <class Target, class Base, class Result, class Argument>
-    void Add(std::string_view name, Target* target, Result (Base::*method)(Argument)) {
-        if (name != _wanted || !_arguments) return;
-        std::decay_t<Argument> argument{};
-        _arguments->Required("with", argument);
-        _call = [target, method, argument] { (target->*method)(argument); };
+    /// `method` takes nothing, or one argument, which content gives as "with".
+    template <class Target, class Method>
+    void Add(std::string_view name, Target* target, Method method) {
+        if (name != _wanted) return;
+        if constexpr (std::is_invocable_v<Method, Target*>) {
+            _call = [target, method] { (target->*method)(); };
+        } else if (_arguments) {
+            decltype(ArgumentOf(method)) argument{};
+            _arguments->Required("with", argument);
+            _call = [target, method, argument] { (target->*method)(argument); };
+        }
     }
 
     const std::function<void()>& Found() const { return _call; }
 
 private:
+    template <class Base, class Result, class Argument>
+    static std::decay_t<Argument> ArgumentOf(Result (Base::*)(Argument));
+    template <class Base, class Result, class Argument>
+    static std::decay_t<Argument> ArgumentOf(Result (Base::*)(Argument) const);
+
     std::string_view _wanted;
     Fields* _arguments;
     std::function<void()> _call;

@@ -6,6 +6,8 @@
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/views/ViewController.hpp"
+#include "game/rewards/cards/GameRankDataBase.hpp"
+#include "game/rewards/inventory/Inventory.hpp"
 
 namespace brindle {
 
@@ -13,7 +15,10 @@ void GlobalInstaller::Describe(Fields& fields) {
     fields.Required("bootstrap", bootstrap);
     fields.Required("vController", vController);
     fields.Required("resourceSoHandler", resourceSoHandler);
+    fields.Required("globalProperties", globalProperties);
     fields.Required("poolManager", poolManager);
+    fields.Required("gameRankDataBase", gameRankDataBase);
+    fields.Required("dataManager", dataManager);
     fields.Required("settingsManager", settingsManager);
 }
 
@@ -21,10 +26,13 @@ void GlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IViewController>(*vController);
     container.Bind(*bootstrap);
     container.Bind(resourceSoHandler);
+    container.Bind(*globalProperties);
     container.Bind(*poolManager);
     container.Bind<IFeedbackPlayer>(*settingsManager);
     container.Bind(*settingsManager);
+    container.Bind(*gameRankDataBase);
     container.Bind(*vController);
+    dataManager->SetInventory(container.Create<Inventory>(*globalProperties));
     Log::Info("Installing bindings..");
 }
 

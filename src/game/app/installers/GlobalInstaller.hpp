@@ -5,6 +5,9 @@
 
 namespace brindle {
 
+class DataManager;
+class GameRankDataBase;
+class InventoryGlobalProperties;
 class PoolManager;
 class SceneBootstrapper;
 class SettingsManager;
@@ -20,7 +23,10 @@ private:
     Ref<SceneBootstrapper> bootstrap;
     Ref<ViewController> vController;
     ResourceSoHandler resourceSoHandler;
+    InventoryGlobalProperties* globalProperties = nullptr;
     Ref<PoolManager> poolManager;
+    GameRankDataBase* gameRankDataBase = nullptr;
+    Ref<DataManager> dataManager;
     Ref<SettingsManager> settingsManager;
 };
 

@@ -8,6 +8,7 @@
 #include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/views/UIExtensions.hpp"
+#include "game/rewards/chests/RandomChestLoot.hpp"
 
 namespace brindle {
 namespace {
@@ -31,6 +32,9 @@ void LevelProgress::Describe(Fields& fields) {
     fields.Required("prizeSprite", prizeSprite);
     fields.Required("tick", tick);
     fields.Required("gem", gem);
+    fields.Required("chests", chests);
+    fields.Expect(!sceneSettingsSo || std::ssize(chests) >= sceneSettingsSo->LevelCount(), "chests",
+                  "one for each town");
 }
 
 void LevelProgress::OnCreate() {
@@ -64,7 +68,7 @@ Routine LevelProgress::Build() {
     for (int stepsToGo = count - 1; stepsToGo > 0; --stepsToGo) {
         AddPrize(_totalProgress - stepsToGo * step, prizeSprite, 1);
     }
-    AddPrize(_totalProgress, prizeSprite, kFinalPrizeScale);
+    AddPrize(_totalProgress, chests[sceneSettingsSo->Level()]->chestIcon, kFinalPrizeScale);
     ShowFill();
 }
 
@@ -85,7 +89,15 @@ void LevelProgress::AddExperience(int points) {
         });
     if (reached == _levelProgressPrizes.rend()) return;
     reached->icon->SetSprite(tick);
-    GivePrizeSection(*reached);
+    if (reached == _levelProgressPrizes.rbegin()) {
+        GivePrizeFinal();
+    } else {
+        GivePrizeSection(*reached);
+    }
+}
+
+void LevelProgress::GivePrizeFinal() const {
+    RandomChestLoot(*chests[sceneSettingsSo->Level()], *_inventory).GetRandomChestLoot();
 }
 
 void LevelProgress::GivePrizeSection(const Prize& prize) const {

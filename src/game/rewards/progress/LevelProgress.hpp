@@ -5,9 +5,11 @@
 #include "engine/scene/Template.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/foundation/currencies/ResourceManager.hpp"
+#include "game/rewards/inventory/Inventory.hpp"
 
 namespace brindle {
 
+class ChestData;
 class ResourceSO;
 class SceneSettingsSO;
 
@@ -16,6 +18,7 @@ class SceneSettingsSO;
 class LevelProgress final : public View, public ILevelProgressBar {
 public:
     void Describe(Fields& fields) override;
+    void Construct(Inventory& inventory) { _inventory = &inventory; }
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;
@@ -33,6 +36,8 @@ public:
 
     /// Pays a prize only when the value lands exactly on it.
     void AddExperience(int points);
+    /// Opens the current town's chest.
+    void GivePrizeFinal() const;
 
 private:
     struct Prize {
@@ -56,7 +61,10 @@ private:
     Sprite prizeSprite;
     Sprite tick;
     ResourceSO* gem = nullptr;
+    /// One for each town.
+    std::vector<ChestData*> chests;
 
+    Inventory* _inventory = nullptr;
     /// From the lowest threshold to the full bar.
     std::vector<Prize> _levelProgressPrizes;
     RoutineHandle _building;

@@ -11,6 +11,7 @@
 #include "game/foundation/pools/PoolManager.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/stats/StatController.hpp"
+#include "game/rewards/inventory/CharacterAvatar.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/servers/IntroductionBoxEffect.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
@@ -60,6 +61,11 @@ void Server::Init(ServingArea& servingArea, ResourceSO& moneyResource, bool spaw
 
 void Server::Update() {
     if (_stateMachine) _stateMachine->UpdateState();
+}
+
+void Server::InitializeEquipment(Inventory& inventory) {
+    _equipment.Initialize(inventory);
+    if (auto* avatar = Self().FindInChildren<CharacterAvatar>()) avatar->Initialize(inventory);
 }
 
 void Server::ChangeState(ServerStateMachineBase& newState) {

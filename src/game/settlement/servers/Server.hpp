@@ -5,6 +5,7 @@
 #include "engine/core/BigAmount.hpp"
 #include "game/foundation/movers/MoveSystem.hpp"
 #include "game/foundation/movers/TimerSystem.hpp"
+#include "game/rewards/inventory/Equipment.hpp"
 #include "game/settlement/servers/ServerStates.hpp"
 #include "game/settlement/serving/Order.hpp"
 
@@ -43,6 +44,8 @@ public:
 
     void Init(ServingArea& servingArea, ResourceSO& moneyResource, bool spawnBoxEffect,
               IStatController& statController, Vec3 initPosition, SettingsManager& settingsManager);
+    /// For the hero: from now on it wears the player's equipment, and has its bonuses.
+    void InitializeEquipment(Inventory& inventory);
     void StartWork() { ChangeState(idleState); }
     void ChangeState(ServerStateMachineBase& newState);
     /// Null while it waits in its drop-in box.
@@ -103,6 +106,7 @@ private:
     std::optional<StandardMoveSystem> _moveTo;
     ServerStateMachineBase* _stateMachine = nullptr;
     ServerJob _job;
+    Equipment _equipment;
 };
 
 class ServerFactory {

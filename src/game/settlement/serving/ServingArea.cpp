@@ -48,9 +48,11 @@ void ServingArea::Describe(Fields& fields) {
     fields.Required("aiStatController", aiStatController);
 }
 
-void ServingArea::Construct(ResourceSoHandler& resourceSoHandler, PoolManager& poolManager,
-                            OrderDatabase& orderDatabase, SettingsManager& settingsManager) {
+void ServingArea::Construct(ResourceSoHandler& resourceSoHandler, Inventory& inventory,
+                            PoolManager& poolManager, OrderDatabase& orderDatabase,
+                            SettingsManager& settingsManager) {
     _moneyResource = resourceSoHandler.moneyResourceSo;
+    _inventory = &inventory;
     _poolManager = &poolManager;
     _orderDatabase = &orderDatabase;
     _settingsManager = &settingsManager;
@@ -66,6 +68,7 @@ void ServingArea::OnEnable() {
 void ServingArea::Start() {
     BuildQueues();
     _heroServer = &SpawnHeroServer();
+    _heroServer->InitializeEquipment(*_inventory);
     for (int left = BrindleSave::Load(kServerCountKey, 0); left > 0; --left) {
         SpawnAIServer(serverPleb, false, false);
     }

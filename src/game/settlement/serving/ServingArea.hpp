@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/BigAmount.hpp"
+#include "game/rewards/inventory/Inventory.hpp"
 #include "game/settlement/serving/Order.hpp"
 #include "game/settlement/serving/QueueSystem.hpp"
 
@@ -26,7 +27,7 @@ public:
     Event<> OnUnlockProductionMachine;
 
     void Describe(Fields& fields) override;
-    void Construct(ResourceSoHandler& resourceSoHandler, PoolManager& poolManager,
+    void Construct(ResourceSoHandler& resourceSoHandler, Inventory& inventory, PoolManager& poolManager,
                    OrderDatabase& orderDatabase, SettingsManager& settingsManager);
     void OnEnable() override;
     void Start() override;
@@ -70,6 +71,7 @@ public:
     /// The hero first.
     const std::vector<Ref<Server>>& Servers() const { return _servers; }
     StatController& GetAIStatController() const { return *aiStatController; }
+    Inventory& PlayerInventory() const { return *_inventory; }
     PoolManager& PoolManagerRef() const { return *_poolManager; }
 
     static void LevelUpControl();
@@ -102,6 +104,7 @@ private:
     std::vector<VillagerOrderData> _activeOrders;
 
     ResourceSO* _moneyResource = nullptr;
+    Inventory* _inventory = nullptr;
     OrderDatabase* _orderDatabase = nullptr;
     Ref<PoolManager> _poolManager;
     Ref<SettingsManager> _settingsManager;

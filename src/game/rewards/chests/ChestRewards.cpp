@@ -1,0 +1,27 @@
+#include "game/rewards/chests/ChestRewards.hpp"
+
+#include "engine/scene/Designer.hpp"
+
+namespace brindle {
+
+void ChestRewardUIData::Describe(Fields& fields) {
+    fields.Optional("bg", bg);
+    fields.Optional("sprite", sprite);
+    fields.Optional("amount", amount);
+    fields.Optional("name", name);
+}
+
+InventoryItemChestReward::InventoryItemChestReward(const InventoryItemDefinitionSO& itemDefinition,
+                                                   Inventory& inventory)
+    : BaseChestReward({.bg = Inventory::Properties().GetFrameByRarity(itemDefinition.rarity),
+                       .sprite = itemDefinition.itemSprite,
+                       .name = itemDefinition.displayName}),
+      _itemDefinition(itemDefinition),
+      _inventory(inventory) {}
+
+CardChestReward::CardChestReward(CardDatabase& data, const GameRankDataBase& ranks)
+    : BaseChestReward(
+          {.bg = ranks.GetChestRankBg(data.gameRank), .sprite = data.Icon(), .name = data.Name()}),
+      _data(data) {}
+
+}  // namespace brindle

@@ -1,0 +1,79 @@
+#include "engine/scene/Library.hpp"
+#include "game/rewards/cards/RangerCardDatabase.hpp"
+#include "game/rewards/chests/ChestManager.hpp"
+#include "game/rewards/chests/ChestObj.hpp"
+#include "game/rewards/chests/RandomChestLoot.hpp"
+#include "game/rewards/progress/LevelProgress.hpp"
+#include "game/settlement/serving/ServingArea.hpp"
+#include "tests/support/Stage.hpp"
+
+namespace brindle {
+namespace {
+
+class Chests : public Stage {
+protected:
+    static Inventory& Bag() { return The<ServingArea>().PlayerInventory(); }
+    static void Roll(std::string_view chest) {
+        RandomChestLoot(Library::Load<ChestData>(chest), Bag()).GetRandomChestLoot();
+    }
+    static std::size_t ChestsOnStage() { return At("Chest Visual Parent").Children().size(); }
+};
+
+TEST_F(Chests, RewardsComeAtOnceAndAreShownTapByTapEvenOverAnotherChest) {
+    files["Three.json"] = R"({"extends": "chests/Epic", "itemRewardRange": [3, 3]})";
+    PlayAsVeteran();
+    const int before = Bag().Count();
+    Roll("Three");
+    Script("touch 540 900");
+    Roll("Three");
+    EXPECT_EQ(Bag().Count(), before + 6);
+
+    // The second tap of each round falls into the pause after a reveal.
+    Script("repeat 3\ntouch 540 900\ntouch 540 900\nwait 1.1\nend\nwait 2\nexpect-no-target Chest/Claim");
+    EXPECT_EQ(ChestsOnStage(), 1);
+    Script("touch 540 900\nuntil 2 " + Bag().Items().back()->Definition().displayName);
+    EXPECT_EQ(At("Chest/Grid").Children().size(), 3);
+    Script("tap-within 3 Chest/Claim\nwait 0.1\nexpect-target UpgradeButton");
+    EXPECT_EQ(ChestsOnStage(), 0);
+}
+
+TEST_F(Chests, ADrawOfARarityWithoutItemsIsSkipped) {
+    files["Lucky.json"] = R"({"extends": "chests/Epic", "chanceContextList": [{"rarity": "Epic", "chance": 1}]})";
+    PlayAsVeteran();
+    for (InventoryItemDefinitionSO* item : Inventory::GetAllExistingItems()) item->rarity = EInventoryItemRarity::Common;
+    const int before = Bag().Count();
+    Roll("Lucky");
+    Script("touch 540 900\ntap-within 3 Chest/Claim");
+    EXPECT_EQ(Bag().Count(), before);
+}
+
+TEST_F(Chests, TheFullBarPaysTheTownsChestOnce) {
+    PlayAsVeteran();
+    auto& bar = The<LevelProgress>();
+    for (int point = 0; point < bar.TotalProgress() + 5; ++point) bar.AddExperience(1);
+    EXPECT_EQ(Logged("Random Item Amount"), 1);
+    EXPECT_TRUE(The<ChestRewardUI>().IsShown());
+}
+
+TEST_F(Chests, TheHuntsChestUnlocksACardForAsLongAsOneIsLocked) {
+    files["Scout.json"] = R"({"type": "RangerCardDatabase", "id": "scout", "gameRank": "Rare", "rangerObj": {},
+        "rangerIcon": "ranger", "defaultRangerData": {"level": 2}, "baseDamage": 7, "baseDamageMultiplier": 2})";
+    files["Prize.json"] = R"({"ChestObj": {"chest": "chests/Hunt", "gameRankDataBase": "Ranks",
+        "resourceChestReward": {"resource": "currencies/Gem", "chestRewardUIData": {"sprite": "gem", "amount": 5}},
+        "rangerCardDatabases": ["Scout"], "vehicleRangerCardDatabases": []}})";
+    PlayAsVeteran();
+    auto& card = Library::Load<RangerCardDatabase>("Scout");
+    card.Load();
+    const BigAmount gems = Currency("Gem").Current();
+    const auto& chest = Template::Load("Prize").Instantiate().Get<ChestObj>();
+    chest.ChestWin();
+    chest.ChestWin();
+    EXPECT_TRUE(card.IsUnlocked());
+    EXPECT_EQ(Currency("Gem").Current(), gems + 5);
+    card.SetValues();
+    EXPECT_EQ(card.rangerData.cost, 87);
+    EXPECT_EQ(card.rangerData.damage, 11);
+}
+
+}  // namespace
+}  // namespace brindle
