@@ -38,9 +38,11 @@ TEST_F(Chests, RewardsComeAtOnceAndAreShownTapByTapEvenOverAnotherChest) {
 }
 
 TEST_F(Chests, ADrawOfARarityWithoutItemsIsSkipped) {
-    files["Lucky.json"] = R"({"extends": "chests/Epic", "chanceContextList": [{"rarity": "Epic", "chance": 1}]})";
+    files["Lucky.json"] =
+        R"({"extends": "chests/Epic", "chanceContextList": [{"rarity": "Epic", "chance": 1}]})";
     PlayAsVeteran();
-    for (InventoryItemDefinitionSO* item : Inventory::GetAllExistingItems()) item->rarity = EInventoryItemRarity::Common;
+    for (InventoryItemDefinitionSO* item : Inventory::GetAllExistingItems())
+        item->rarity = EInventoryItemRarity::Common;
     const int before = Bag().Count();
     Roll("Lucky");
     Script("touch 540 900\ntap-within 3 Chest/Claim");
@@ -56,7 +58,8 @@ TEST_F(Chests, TheFullBarPaysTheTownsChestOnce) {
 }
 
 TEST_F(Chests, TheHuntsChestUnlocksACardForAsLongAsOneIsLocked) {
-    files["Scout.json"] = R"({"type": "RangerCardDatabase", "id": "scout", "gameRank": "Rare", "rangerObj": {},
+    files["Scout.json"] =
+        R"({"type": "RangerCardDatabase", "id": "scout", "gameRank": "Rare", "rangerObj": {},
         "rangerIcon": "ranger", "defaultRangerData": {"level": 2}, "baseDamage": 7, "baseDamageMultiplier": 2})";
     files["Prize.json"] = R"({"ChestObj": {"chest": "chests/Hunt", "gameRankDataBase": "Ranks",
         "resourceChestReward": {"resource": "currencies/Gem", "chestRewardUIData": {"sprite": "gem", "amount": 5}},

@@ -14,7 +14,9 @@ using testing::ElementsAre;
 class Gear : public Stage {
 protected:
     static Inventory& Bag() { return The<ServingArea>().PlayerInventory(); }
-    static InventoryItem& Give(std::string_view name) { return Bag().AddItem(Inventory::LoadDefinition(name)); }
+    static InventoryItem& Give(std::string_view name) {
+        return Bag().AddItem(Inventory::LoadDefinition(name));
+    }
     static float Profit(std::string_view stats) {
         return At(stats).Get<StatController>().GetStat(StatConstants::WorkerProfit)->Value();
     }
@@ -58,7 +60,8 @@ TEST_F(Gear, BonusesAndLooksFollowTheSlotOnTheHeroAloneAfterAnyNumberOfMoves) {
     Bag().EquipItemToSlot(crown);
     Bag().EquipItemToSlot(crown);
     EXPECT_FALSE(cap.IsEquipped());
-    EXPECT_EQ(Profit("HeroStats"), 2 * crown.GetPersistentStatModifier(StatConstants::WorkerProfit)->modifyValue);
+    EXPECT_EQ(Profit("HeroStats"),
+              2 * crown.GetPersistentStatModifier(StatConstants::WorkerProfit)->modifyValue);
     EXPECT_EQ(Profit("ServerStats"), 0);
     EXPECT_EQ(HeroHat(), crown.Definition().item3DVisualMesh);
 
@@ -72,9 +75,11 @@ TEST_F(Gear, ASaveIsRestoredInOrderWithoutWhatItCannotMean) {
         const std::string cap = Inventory::LoadDefinition("Trucker Cap").id;
         const auto record = [](std::string_view id, int level) {
             return fmt::format(R"({{"IsEquipped": true, "CurrentLevel": {}, "CurrentXP": 4, "Id": "{}", )"
-                               R"("UpgradeProfit": 6.5}})", level, id);
+                               R"("UpgradeProfit": 6.5}})",
+                               level, id);
         };
-        SaveSystem::DataSave(fmt::format("[{}, {}, {}]", record(cap, 99), record("lost", 1), record(cap, 3)), "inventory");
+        SaveSystem::DataSave(fmt::format("[{}, {}, {}]", record(cap, 99), record("lost", 1), record(cap, 3)),
+                             "inventory");
     });
     PlayPastSplash();
     EXPECT_EQ(Logged("Definition with ID lost not found."), 1);
