@@ -97,6 +97,7 @@ RoutineHandle Routines::Start(const Owner& owner, Routine routine) {
 
 void Routines::Advance() {
     auto& runs = *routineRuns;
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start routines, which grows the list
     for (std::size_t index = 0, count = runs.size(); index < count; ++index) runs[index]->Step();
     std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
 }

@@ -95,6 +95,7 @@ void Lifecycle::MarkActivity(Object& object, std::vector<Component*>& changed) {
 }
 
 void Lifecycle::Notify(const Object& object, Callback callback) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may add components
     for (std::size_t index = 0, count = object._components.size(); index < count; ++index) {
         Component& component = *object._components[index];
         if (component._isCreated && !component._isEnding) Call(component, callback);

@@ -42,9 +42,9 @@
 #include "game/foundation/stats/StatManager.hpp"
 
 namespace brindle {
+namespace {
 
-void AddFoundationTypes(TypeRegistry& types) {
-    // Start-up and saving
+void AddStartUpAndSaving(TypeRegistry& types) {
     types.Add<ArtLevelInstaller>();
     types.Add<BoolObservableData>();
     types.Add<DITester>();
@@ -55,8 +55,9 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<SceneBootstrapper>();
     types.Add<SceneSettingsSO>();
     types.Add<ZombieHuntInstaller>();
+}
 
-    // Currencies, pools and stats
+void AddCurrenciesPoolsAndStats(TypeRegistry& types) {
     types.Add<PoolManager>();
     types.Add<PoolableObj>();
     types.Add<QuestCounterSo>();
@@ -65,8 +66,9 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<StatDatabase>();
     types.Add<StatDefinition>();
     types.Add<StatManager>();
+}
 
-    // Views and settings
+void AddViewsAndSettings(TypeRegistry& types) {
     types.Add<AudioCollection>();
     types.Add<GameSettings>();
     types.Add<GroupView>();
@@ -89,8 +91,9 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<ViewCondition>();
     types.Add<ViewController>();
     types.Add<WarningUIText>();
+}
 
-    // Controls
+void AddControls(TypeRegistry& types) {
     types.Add<ButtonClickEffect>();
     types.Add<ButtonPressed>();
     types.Add<ButtonSound>();
@@ -101,8 +104,9 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<DraggableButton>();
     types.Add<PopIn>();
     types.Add<UIPanelScaler>();
+}
 
-    // Effects and adverts
+void AddEffectsAndAdverts(TypeRegistry& types) {
     types.Add<AdsBilboardAnimation>();
     types.Add<AdsManager>();
     types.Add<AnimatedImage>();
@@ -116,11 +120,23 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<ParticleSystemPoolable>();
     types.Add<SpendEffectManager>();
     types.Add<TankPalet>();
+}
 
-    // Camera
+void AddCamera(TypeRegistry& types) {
     types.Add<CameraMovement>();
     types.Add<CameraPosChange>();
     types.Add<CameraShaker>();
+}
+
+}  // namespace
+
+void AddFoundationTypes(TypeRegistry& types) {
+    AddStartUpAndSaving(types);
+    AddCurrenciesPoolsAndStats(types);
+    AddViewsAndSettings(types);
+    AddControls(types);
+    AddEffectsAndAdverts(types);
+    AddCamera(types);
 }
 
 }  // namespace brindle
