@@ -76,11 +76,11 @@ TEST_F(MoversTest, AnArrivalMayStartTheNextWalkAndANewWalkEndsTheLast) {
     NavMeshMoveSystem mover(Actor(), The<Animator>());
     Walk(mover, {0, 0, -1}, [&] { diary.emplace_back("abandoned"); });
     Walk(mover, {0, 3, 5}, [&] {
+        EXPECT_LE(glm::distance(Actor().Position(), {0, 0, 5}), 0.1F);
         diary.emplace_back(animator.GetBool("Run") ? "running" : "standing");
         Walk(mover, {0, 0, -1}, [&] { diary.emplace_back("back"); });
     });
     ASSERT_TRUE(RunUntil(3, [&] { return !diary.empty(); }));
-    EXPECT_LE(glm::distance(Actor().Position(), {0, 0, 5}), 0.1F);
     EXPECT_TRUE(animator.GetBool("Run"));
     RunFor(3);
     EXPECT_THAT(diary, ElementsAre("standing", "back"));
