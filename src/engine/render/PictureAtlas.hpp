@@ -48,7 +48,7 @@ private:
     std::array<GlFramebuffer, 3> _levels;
     std::map<const Picture*, Cell> _cells;
     std::vector<Shelf> _shelves;
-    /// Those of the sizes painted in the latest frame that painted any.
+    /// By size; a few are kept, so that a picture painted in every frame allocates nothing.
     std::map<std::pair<int, int>, Surface> _surfaces;
     int _round = 0;
 };

@@ -9,7 +9,7 @@ constexpr Color kPortraitOutline{0.169F, 0.133F, 0.188F};
 /// Kept clear beyond the outline.
 constexpr float kMarginPixels = 2;
 /// From over the viewer's left shoulder, so that the side which is shown is the lit one.
-constexpr Lighting kStudioLighting{{0.42F, -0.66F, 0.62F}, kWhite, {0.7F, 0.7F, 0.84F}};
+constexpr Lighting kStudioLighting{{0.42F, -0.66F, 0.62F}};
 /// The model stands clear of the ground, near which walls darken.
 constexpr Vec3 kStudioPlace{0, 10, 0};
 

@@ -105,9 +105,9 @@ void main() {
     // Shade is cool from above and warm from the ground, and deepens a colour rather than greying it.
     float sideways = 1.0 - abs(normal.y);
     float facing = max(-dot(normal, forward), 0.0);
-    vec3 ambient = sky * (0.88 + 0.12 * normal.y) + sideways * (vec3(0.09, 0.055, 0.0) + 0.12 * facing * sun);
+    vec3 ambient = sky * (0.84 + 0.16 * normal.y) + sideways * (vec3(0.05, 0.04, 0.0) + 0.26 * facing * sun);
     float peak = max(max(paint.r, paint.g), max(paint.b, 0.001));
-    vec3 shade = mix(paint, paint * paint / peak, 0.22) * ambient;
+    vec3 shade = mix(paint, paint * paint / peak, 0.3) * ambient;
 
     float sunward = -dot(normal, sunDirection);
     float strength = max(sunward, 0.0) / -sunDirection.y;
@@ -153,7 +153,7 @@ float Mottle(vec2 point) {
 void main() {
     mediump vec3 color = mix(shaded.rgb, sunlit, Sunlight());
     // Walls darken where they meet the ground.
-    color *= 1.0 - finishes.z * vec3(0.2, 0.2, 0.14) * (1.0 - smoothstep(0.0, 0.55, pattern.y));
+    color *= 1.0 - finishes.z * vec3(0.15, 0.17, 0.13) * (1.0 - smoothstep(0.0, 0.4, pattern.y));
     if (finishes.x > 0.5) color *= 0.72 + 0.28 * smoothstep(0.2, 0.3, abs(fract(pattern.w) - 0.5));
     if (finishes.y > 0.5) {
         float broad = Mottle(pattern.xz * 0.55);

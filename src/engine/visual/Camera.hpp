@@ -18,10 +18,10 @@ struct Ray {
 /// colour.
 struct Lighting {
     /// The way the sunlight travels, for a camera that faces +z. It turns with the camera's heading.
-    Vec3 sunDirection{0.56F, -0.8F, 0.24F};
+    Vec3 sunDirection{0.56F, -0.78F, 0.28F};
     /// What a colour is multiplied by in full sun, and where only the sky reaches it.
     Color sun = kWhite;
-    Color sky{0.62F, 0.64F, 0.8F};
+    Color sky{0.73F, 0.72F, 0.84F};
 
     void Describe(Fields& fields);
 };
