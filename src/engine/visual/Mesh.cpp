@@ -11,7 +11,7 @@ namespace {
 
 /// Each flat line lies this far above the one before.
 constexpr float kFlatLayer = 0.002F;
-constexpr float kLeastCasterRadius = 0.13F;
+constexpr float kLeastCasterRadius = 0.17F;
 constexpr float kLeastFacetArea = 1e-7F;
 /// The cosine of the sharpest edge that smooth shading rounds off.
 constexpr float kSmoothCrease = 0.45F;

@@ -17,7 +17,9 @@ constexpr float kWidestBevel = 0.08F;
 /// As a share of a rock's least width.
 constexpr float kRockRoughness = 0.085F;
 constexpr int kTubeSides = 6;
-constexpr int kPathEndSides = 12;
+constexpr int kPathEndSides = 16;
+/// The blur hides the corners in the shadow of anything narrower.
+constexpr float kWidestPlainShadow = 1.3F;
 
 Vec3 SizeOf(const ModelPart& part) {
     const std::vector<float>& given = part.numbers;
@@ -27,6 +29,19 @@ Vec3 SizeOf(const ModelPart& part) {
 int SidesOf(const ModelPart& part, float width) {
     return part.sides.value_or(width < 0.3F ? 6 : width < 0.8F ? 8 : width < 1.6F ? 10 : width < 3 ? 12 : 16);
 }
+
+/// How a round shape is drawn: with how many sides, and how much narrower so as to stay inside itself.
+struct Roundness {
+    Roundness(int fullSides, float width, Detail detail) : sides(fullSides) {
+        const int shadowSides = width < 0.5F ? 4 : 6;
+        if (detail == Detail::Full || width > kWidestPlainShadow || sides <= shadowSides) return;
+        narrowing = std::cos(kPi / sides);
+        sides = shadowSides;
+    }
+
+    int sides;
+    float narrowing = 1;
+};
 
 float BevelOf(const ModelPart& part, Vec3 size) {
     const float least = std::min({size.x, size.y, size.z});
@@ -165,9 +180,12 @@ Facets MakeRound(const ModelPart& part, Detail detail) {
     const Vec3 size = SizeOf(part);
     const bool isRock = part.shape == PartShape::Rock;
     const int usualSides = SidesOf(part, std::max(size.x, size.z));
-    const int sides = isRock && !part.sides ? std::min(usualSides - 1, 9) : usualSides;
-    return Moved(Revolved(RoundProfile(part, size, sides, detail), sides, part.arc, isRock ? 0.5F : 0),
-                 [&](Vec3 point) { return point * Vec3(1, 1, size.z / size.x); });
+    const Roundness round(isRock && !part.sides ? std::min(usualSides - 1, 9) : usualSides,
+                          std::max(size.x, size.z), detail);
+    const Vec3 stretch(round.narrowing, 1, round.narrowing * size.z / size.x);
+    return Moved(
+        Revolved(RoundProfile(part, size, round.sides, detail), round.sides, part.arc, isRock ? 0.5F : 0),
+        [&](Vec3 point) { return point * stretch; });
 }
 
 Facets MakeRing(const ModelPart& part) {
@@ -178,7 +196,7 @@ Facets MakeRing(const ModelPart& part) {
     return Revolved(profile, SidesOf(part, part.numbers[0]), part.arc);
 }
 
-Facets MakeLathe(const ModelPart& part) {
+Facets MakeLathe(const ModelPart& part, Detail detail) {
     Polygon profile{{0, part.numbers[1]}};
     float widest = 0;
     for (const Vec2 point : PointsOf(part.numbers)) {
@@ -186,7 +204,9 @@ Facets MakeLathe(const ModelPart& part) {
         widest = std::max(widest, point.x);
     }
     profile.emplace_back(0, part.numbers.back());
-    return Revolved(profile, SidesOf(part, widest), part.arc);
+    const Roundness round(SidesOf(part, widest), widest, detail);
+    for (Vec2& point : profile) point.x *= round.narrowing;
+    return Revolved(profile, round.sides, part.arc);
 }
 
 Facets MakeBar(const ModelPart& part) {
@@ -235,7 +255,7 @@ Facets MakePath(const ModelPart& part) {
     AddBand(facets, right, left);
     if (part.round <= 0) return facets;
     for (const Vec2 end : {points.front(), points.back()})
-        AddCap(facets, Circle(end, Vec2(radius), kPathEndSides), 0, true);
+        AddCap(facets, Circle(end, Vec2(radius / std::cos(kPi / kPathEndSides)), kPathEndSides), 0, true);
     return facets;
 }
 
@@ -250,7 +270,7 @@ Facets MakePlainShape(const ModelPart& part, Detail detail) {
         case PartShape::Ring:
             return MakeRing(part);
         case PartShape::Lathe:
-            return MakeLathe(part);
+            return MakeLathe(part, detail);
         case PartShape::Bar:
             return MakeBar(part);
         case PartShape::Slab:
