@@ -10,6 +10,7 @@
 #include "tools/content/Guid.hpp"
 #include "tools/content/OfferFiles.hpp"
 #include "tools/content/Preview.hpp"
+#include "tools/content/VillagerTables.hpp"
 
 namespace brindle {
 namespace {
@@ -50,8 +51,12 @@ int RunContentTool(std::span<char*> arguments) {
     if (action == "check") return CheckContent();
     if (action == "id") return PrintNewId();
     if (action == "offers") return GenerateOffers();
+    if (action == "speeds") return FillSpeedTable(arguments.subspan(1));
+    if (action == "tips") return FillTipTable(arguments.subspan(1));
     if (action == "preview") return PreviewContent(arguments.subspan(1));
-    fmt::print(stderr, "usage: ./dev content check | id | offers | preview OUT.png PATH...\n");
+    fmt::print(
+        stderr,
+        "usage: ./dev content check | id | offers | speeds|tips LAST BASE STEP | preview OUT.png PATH...\n");
     return 2;
 }
 

@@ -39,16 +39,14 @@ Server& TownStaging::Hire(bool inBox) {
 }
 
 Villager& TownStaging::Settle() {
-    auto& area = InTown<VillagerArea>();
-    area.SpawnHuman(false);
-    return *area.Villagers().back();
+    return *Ref<Villager>(InTown<VillagerArea>().SpawnHuman(false));
 }
 
 void TownStaging::MakeTownBusy(int servers, int villagers) {
     const auto machines = std::ssize(InTown<ServingArea>().AllProductionMachines());
     for (int index = 0; index < machines; ++index) OpenMachine(index);
     for (int count = 0; count < servers; ++count) Hire(false);
-    for (int count = 0; count < villagers; ++count) Settle();
+    while (villagers > 0 && InTown<VillagerArea>().SpawnHuman(false)) --villagers;
     GameEvents::OnTipLevelUp.Raise(1);
 }
 

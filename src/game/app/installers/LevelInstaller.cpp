@@ -3,6 +3,7 @@
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/camera/PlayerInputController.hpp"
 #include "game/foundation/effects/GameHandler.hpp"
+#include "game/settlement/houses/HouseDatabase.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
@@ -13,16 +14,20 @@ void LevelInstaller::Describe(Fields& fields) {
     fields.Required("servingArea", servingArea);
     fields.Required("villagerArea", villagerArea);
     fields.Optional("gameHandler", gameHandler);
+    fields.Required("houseDatabase", houseDatabase);
     fields.Required("orderDatabase", orderDatabase);
     fields.Required("villagerUpgradeSo", villagerUpgradeSo);
+    fields.Required("levelData", levelData);
 }
 
 void LevelInstaller::InstallBindings(Container& container) {
     container.Bind(*servingArea);
     container.Bind(*villagerArea);
     if (gameHandler) container.Bind(*gameHandler);
+    container.Bind(*houseDatabase);
     container.Bind(*orderDatabase);
     container.Bind(*villagerUpgradeSo);
+    container.Bind(*levelData);
     container.Create<OrderManager>();
     container.Create<PlayerInputController>();
 }

@@ -5,6 +5,8 @@
 namespace brindle {
 
 class GameHandler;
+class HouseDatabase;
+class LevelDataSO;
 class OrderDatabase;
 class ServingArea;
 class VillagerArea;
@@ -20,8 +22,10 @@ private:
     Ref<ServingArea> servingArea;
     Ref<VillagerArea> villagerArea;
     Ref<GameHandler> gameHandler;
+    HouseDatabase* houseDatabase = nullptr;
     OrderDatabase* orderDatabase = nullptr;
     VillagerUpgradeSo* villagerUpgradeSo = nullptr;
+    LevelDataSO* levelData = nullptr;
 };
 
 /// For a scene that only shows a town's art: it binds nothing but the touch input.

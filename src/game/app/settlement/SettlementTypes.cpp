@@ -4,13 +4,20 @@
 #include "game/foundation/pools/PoolManager.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/views/ViewController.hpp"
-#include "game/settlement/houses/House.hpp"
+#include "game/settlement/gate/GateController.hpp"
+#include "game/settlement/gate/OffScreenIndicator.hpp"
+#include "game/settlement/gate/VillagerAttacker.hpp"
+#include "game/settlement/gate/VillagerGatePhase.hpp"
+#include "game/settlement/houses/HouseDatabase.hpp"
 #include "game/settlement/machines/ProductionFactory.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/machines/ProductionUpgradeUI.hpp"
 #include "game/settlement/machines/UnlockWorldUI.hpp"
 #include "game/settlement/machines/WorkEffect.hpp"
+#include "game/settlement/population/GovernmentPanel.hpp"
+#include "game/settlement/population/UnlockAreaClick.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/population/VillagerResource.hpp"
 #include "game/settlement/servers/IntroductionBoxEffect.hpp"
 #include "game/settlement/servers/Server.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
@@ -20,6 +27,8 @@
 #include "game/settlement/villagers/VillagerUIHandler.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 
 namespace brindle {
 
@@ -58,11 +67,25 @@ void AddSettlementTypes(TypeRegistry& types) {
     types.Add<WarWorkshopVillagerState>();
 
     // Population, houses and the gate
+    types.Add<GateController>();
+    types.Add<GovernmentInfoContainer>();
+    types.Add<GovernmentPanel>();
     types.Add<House>();
+    types.Add<HouseDatabase>();
+    types.Add<LevelDataSO>();
+    types.Add<OffScreenIndicator>();
+    types.Add<OffsetIndicatorView>();
     types.Add<SleepEffect>();
+    types.Add<TentHouse>();
+    types.Add<UnlockAreaClick>();
     types.Add<VillagerArea>();
+    types.Add<VillagerAttacker>();
+    types.Add<VillagerGatePhase>();
+    types.Add<VillagerResource>();
 
     // Workshops
+    types.Add<WorkshopUpgradeDatabase>();
+    types.Add<WorkshopUpgradeFeedback>();
 
     // Town zombies
 }

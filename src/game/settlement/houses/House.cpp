@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Log.hpp"
 #include "engine/motion/ParticleSystem.hpp"
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/settings/IFeedbackPlayer.hpp"
@@ -10,6 +11,7 @@ namespace brindle {
 namespace {
 
 constexpr std::array<std::string_view, 3> kFloorAreas{"ZeroFloor", "FirstFloor", "SecondFloor"};
+constexpr int kExperiencePerLevel = 2;
 constexpr float kPopInSeconds = 2;
 constexpr float kBuiltVolume = 0.5F;
 constexpr float kGateDegrees = 90;
@@ -31,6 +33,7 @@ void SleepEffect::StopSleepEffect() {
 
 void House::Describe(Fields& fields) {
     fields.Required("time", time);
+    fields.Optional("livingHuman", livingHuman);
     fields.Required("door", door);
     fields.Required("model", model);
     fields.Required("cloudEffect", cloudEffect);
@@ -39,10 +42,20 @@ void House::Describe(Fields& fields) {
     fields.Expect(houseFloor >= 0 && houseFloor < std::ssize(kFloorAreas), "houseFloor", "0, 1 or 2");
     fields.Required("clip", clip);
     fields.Optional("bedPoints", bedPoints);
+    fields.Required("capacity", capacity);
 }
 
 void House::Construct(IFeedbackPlayer& feedbackPlayer) {
     _feedbackPlayer = &feedbackPlayer;
+}
+
+void House::Start() {
+    _levelSystem.emplace(ConstantLevelStrategy(kExperiencePerLevel), "House", true);
+    _levelSystem->OnLevelChanged.Add(this, &House::OnLevelUp);
+}
+
+void House::TakeBed(bool isNewcomer) {
+    if (_residents++ == 0) Active(!isNewcomer);
 }
 
 std::string_view House::GetHouseAreaMask() const {
@@ -76,6 +89,10 @@ void House::GateAnims() {
         _anim = Tween::LocalRotation(*leaf, FromEuler({0, degrees, 0}), kGateSwingSeconds).Cycles(2).Yoyo();
         degrees = -degrees;
     }
+}
+
+void TentHouse::OnLevelUp() {
+    Log::Info("Tent Tent House Level Up");
 }
 
 }  // namespace brindle

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/motion/Tween.hpp"
 #include "engine/scene/Template.hpp"
+#include "game/foundation/levels/LevelSystem.hpp"
 #include "game/foundation/movers/TimerSystem.hpp"
 
 namespace brindle {
@@ -29,6 +30,15 @@ class House : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IFeedbackPlayer& feedbackPlayer);
+    void Start() override;
+
+    /// All of its beds, taken or not.
+    int Capacity() const { return capacity; }
+    bool HasFreeBed() const { return _residents < capacity; }
+    /// The first resident finds the house standing, unless it is a newcomer, who has to build it.
+    void TakeBed(bool isNewcomer);
+    /// Multiplies the maximum that the villager counter shows.
+    int GetLivingHuman() const { return livingHuman; }
 
     /// Seconds of one sleep.
     float Time() const { return time; }
@@ -44,13 +54,17 @@ public:
     void Build();
     void Active(bool active);
     bool IsActive() const { return _isActive; }
+    bool HasGate() const { return !gateTransforms.empty(); }
     /// Swings its gate open and shut, if it has one.
     void GateAnims();
 
 private:
     static constexpr float kBuildSeconds = 3;
 
+    virtual void OnLevelUp() {}
+
     float time = 0;
+    int livingHuman = 1;
     Ref<Object> door;
     Ref<Object> model;
     Template cloudEffect;
@@ -58,12 +72,20 @@ private:
     int houseFloor = 0;
     AudioClip clip;
     Ref<Object> bedPoints;
+    int capacity = 0;
 
     Ref<IFeedbackPlayer> _feedbackPlayer;
     TimerSystem _buildTimer{kBuildSeconds, *this};
+    std::optional<LevelSystem> _levelSystem;
     Tween _anim;
+    int _residents = 0;
     bool _isActive = false;
     bool _isBuilding = false;
+};
+
+class TentHouse final : public House {
+private:
+    void OnLevelUp() override;
 };
 
 }  // namespace brindle

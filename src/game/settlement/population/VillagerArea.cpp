@@ -1,68 +1,122 @@
 #include "game/settlement/population/VillagerArea.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "game/foundation/currencies/ResourceSoHandler.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
-#include "game/foundation/settings/IFeedbackPlayer.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/foundation/startup/SceneSettingsSO.hpp"
+#include "game/rewards/offline/OfflinePanel.hpp"
+#include "game/settlement/gate/GateController.hpp"
+#include "game/settlement/gate/VillagerAttacker.hpp"
 #include "game/settlement/houses/House.hpp"
+#include "game/settlement/population/GovernmentPanel.hpp"
+#include "game/settlement/population/VillagerResource.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 
 namespace brindle {
 namespace {
 
 constexpr int kFirstNewcomers = 2;
+constexpr char kNewcomerKey = 'H';
 
 }  // namespace
 
 void VillagerArea::Describe(Fields& fields) {
     fields.Required("id", id);
-    fields.Required("villager", villager);
     fields.Required("spawnPoints", spawnPoints);
+    fields.Required("gate", gate);
     fields.Optional("workShops", workShops);
     fields.Required("houseObjectsPoses", houseObjectsPoses);
+    fields.Required("coinIcon", coinIcon);
+    fields.Required("workshopUpgradeDatabase", workshopUpgradeDatabase);
+    fields.Required("sceneSettingsSo", sceneSettingsSo);
 }
 
-void VillagerArea::Construct(ServingArea& servingArea, VillagerUpgradeSo& villagerUpgradeSo,
-                             PoolManager& poolManager, ResourceSoHandler& resourceSoHandler,
-                             IFeedbackPlayer& feedbackPlayer) {
+void VillagerArea::Construct(ServingArea& servingArea, IViewController& viewController,
+                             VillagerUpgradeSo& villagerUpgradeSo, PoolManager& poolManager,
+                             ResourceSoHandler& resourceSoHandler, IFeedbackPlayer& feedbackPlayer,
+                             LevelDataSO& levelData) {
     _town = {&servingArea, this, &villagerUpgradeSo, &poolManager, &feedbackPlayer};
+    _levelData = &levelData;
     _coin = resourceSoHandler.coinResourceSo;
+    _governmentPanel = viewController.GetView<GovernmentPanel>();
+    _villagerResource = viewController.GetView<VillagerResource>();
+    _offlinePanel = viewController.GetView<OfflinePanel>();
 }
 
 void VillagerArea::OnCreate() {
     _multiplierTax = Preferences::GetFloat(TaxKey(), 1);
+    _isFirstGame = Preferences::GetInt(FirstGameKey(), 0) == 0;
+    _spawnHumanCount = _isFirstGame ? 0 : Preferences::GetInt(id, 0);
+    _limitHouseCount = workshopUpgradeDatabase->levelUpgrade.at(sceneSettingsSo->Level()).VillagerLimit();
 }
 
 void VillagerArea::OnEnable() {
+    ListenWhileEnabled(GameEvents::OnSpawnHouseHack, &VillagerArea::SpawnHouseHack);
+    ListenWhileEnabled(GameEvents::OnUnlockWorkshop, &VillagerArea::AddWorkShop);
+    ListenWhileEnabled(GameEvents::OnRemoveWorkshop, &VillagerArea::RemoveWorkShop);
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &VillagerArea::ResetData);
 }
 
 void VillagerArea::Start() {
-    for (int left = kFirstNewcomers; left > 0; --left) SpawnHuman(true);
+    SetWorkshops();
+    // Stored only together with the first newcomers: a town that had it without them would stay empty.
+    Preferences::SetInt(FirstGameKey(), 1);
+    int left = _isFirstGame ? kFirstNewcomers : _spawnHumanCount - GetVillagerCount();
+    while (left > 0 && SpawnHuman(_isFirstGame)) --left;
 }
 
-void VillagerArea::SpawnHuman(bool isNewcomer) {
-    House& house = *houseObjectsPoses.at(_villagers.size() % houseObjectsPoses.size());
-    const Vec3 position = isNewcomer ? spawnPoints->Position() : house.GetDoor();
-    Villager& spawned = villager.Instantiate(position, kNoRotation, spawnPoints.Get());
-    spawned.Init(_town, house);
-    spawned.SetEnabled(true);
-    _villagers.emplace_back(&spawned);
+void VillagerArea::Update() {
+    if (Input::KeyWentDown(kNewcomerKey)) SpawnHouseHack();
 }
 
-Workshop* VillagerArea::GetAvailableActiveWorkshop() {
-    if (_activeWorkshops.empty()) _activeWorkshops = workShops;
-    if (_activeWorkshops.empty()) return nullptr;
-    Workshop* next = _activeWorkshops.back().Get();
-    _activeWorkshops.pop_back();
-    return next;
+Villager* VillagerArea::SpawnHuman(bool isNewcomer) {
+    _offlinePanel->SetTotalHuman(1);
+    House* house = GetAvailableHouse();
+    if (!house || (isNewcomer && IsVillagerLimit())) {
+        Log::Info("{}", house ? "Full House Limit" : "Not Found Empty Tent");
+        return nullptr;
+    }
+    house->TakeBed(isNewcomer);
+
+    const Vec3 position = isNewcomer ? spawnPoints->Position() : house->GetDoor();
+    Villager& villager = _levelData->GetVillager().Instantiate(position, kNoRotation, spawnPoints.Get());
+    villager.Init(_town, *house);
+    _villagers.emplace_back(&villager);
+    _villagerResource->SetVillagerCount(GetVillagerCount(), _limitHouseCount * house->GetLivingHuman());
+    if (isNewcomer) {
+        SendToGate(villager);
+    } else {
+        villager.Self().Get<VillagerAttacker>().Remove();
+        villager.SetEnabled(true);
+    }
+    return &villager;
 }
 
-void VillagerArea::CoinAdd(Vec3 /*villagerPos*/, int /*value*/) {
+House* VillagerArea::GetAvailableHouse() const {
+    for (const Ref<House>& house : houseObjectsPoses) {
+        if (house->HasFreeBed()) return house.Get();
+    }
+    return nullptr;
+}
+
+void VillagerArea::SendToGate(Villager& newcomer) {
+    newcomer.Self().Get<VillagerAttacker>().RunTo(*gate);
+    Preferences::SetInt(id, ++_spawnHumanCount);
+}
+
+void VillagerArea::CoinAdd(Vec3 villagerPos, int value) {
     _coin->Increase(_multiplierTax);
+    const float shown = _multiplierTax * static_cast<float>(value * _coin->GetIncomeMultiplier());
+    auto& popup = _town.poolManager->SleepCoin().PullAt<WorkshopUpgradeFeedback>(Flat(villagerPos));
+    popup.Init(coinIcon, fmt::format("+{}", shown));
 }
 
 void VillagerArea::IncreaseTaxMultiplier(float value) {
@@ -72,6 +126,8 @@ void VillagerArea::IncreaseTaxMultiplier(float value) {
 
 void VillagerArea::ResetData() {
     Preferences::Delete(TaxKey());
+    Preferences::Delete(FirstGameKey());
+    Preferences::Delete(id);
 }
 
 }  // namespace brindle

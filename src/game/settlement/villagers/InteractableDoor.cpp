@@ -15,6 +15,15 @@ constexpr float kRayLength = 2;
 
 }  // namespace
 
+Tween SlideLeaves(const std::vector<Ref<Object>>& leaves, float offset) {
+    Tween slide;
+    for (const Ref<Object>& leaf : leaves) {
+        slide = Tween::LocalX(*leaf, offset, kLeafSlideSeconds);
+        offset = -offset;
+    }
+    return slide;
+}
+
 void InteractableDoor::Describe(Fields& fields) {
     fields.Required("doors", doors);
     fields.Optional("valueAmount", valueAmount);
@@ -25,16 +34,9 @@ void InteractableDoor::Interact() {
 }
 
 Routine InteractableDoor::OpenForAWhile() {
-    Slide(valueAmount);
+    SlideLeaves(doors, valueAmount);
     co_await Seconds(kDoorOpenSeconds);
-    Slide(0);
-}
-
-void InteractableDoor::Slide(float offset) const {
-    for (const Ref<Object>& leaf : doors) {
-        Tween::LocalX(*leaf, offset, kLeafSlideSeconds);
-        offset = -offset;
-    }
+    SlideLeaves(doors, 0);
 }
 
 void VillagerThrowRay::Describe(Fields& fields) {

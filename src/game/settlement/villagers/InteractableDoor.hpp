@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/motion/Tween.hpp"
 #include "engine/scene/Scenes.hpp"
 
 namespace brindle {
+
+/// Slides a door's first leaf to a local x, and its second as far the other way. Gives the last leaf's tween.
+Tween SlideLeaves(const std::vector<Ref<Object>>& leaves, float offset);
 
 /// Something that a villager sets off by walking towards it. Its object also needs a collider.
 class Interactable {
@@ -22,7 +26,6 @@ public:
 
 private:
     Routine OpenForAWhile();
-    void Slide(float offset) const;
 
     std::vector<Ref<Object>> doors;
     /// How far an open leaf has moved along x; the second moves the other way.

@@ -1,0 +1,32 @@
+#include "game/settlement/population/UnlockAreaClick.hpp"
+
+#include "engine/scene/Designer.hpp"
+#include "game/foundation/currencies/ResourceSO.hpp"
+
+namespace brindle {
+
+void UnlockAreaClick::Describe(Fields& fields) {
+    fields.Required("cost", cost);
+    fields.Required("costText", costText);
+    fields.Required("indicator", indicator);
+    fields.Required("enoughColor", enoughColor);
+    fields.Required("notEnoughColor", notEnoughColor);
+}
+
+void UnlockAreaClick::OnEnable() {
+    costText->SetText(std::to_string(cost));
+    SetColorIndicator();
+    ListenWhileEnabled(_money->OnValueChanged, &UnlockAreaClick::SetColorIndicator);
+}
+
+void UnlockAreaClick::OnSelect() {
+    if (_money->CanAfford(cost)) Self().Destroy();
+}
+
+void UnlockAreaClick::SetColorIndicator() {
+    const Color color = _money->CanAfford(cost) ? enoughColor : notEnoughColor;
+    indicator->SetColor(color);
+    costText->SetColor(color);
+}
+
+}  // namespace brindle

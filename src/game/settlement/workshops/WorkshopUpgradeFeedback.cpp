@@ -1,0 +1,30 @@
+#include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
+
+#include "engine/motion/Tween.hpp"
+#include "engine/scene/Designer.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr float kPopupRiseHeight = 5;
+constexpr float kPopupRiseSeconds = 3;
+
+}  // namespace
+
+void WorkshopUpgradeFeedback::Describe(Fields& fields) {
+    fields.Required("icon", icon);
+    fields.Required("upgradeText", upgradeText);
+}
+
+void WorkshopUpgradeFeedback::Init(Sprite upgradeIcon, std::string_view text) {
+    icon->SetSprite(upgradeIcon);
+    upgradeText->SetText(text);
+    StartRoutine(Anim());
+}
+
+Routine WorkshopUpgradeFeedback::Anim() {
+    co_await Tween::LocalY(*this, Self().LocalPosition().y + kPopupRiseHeight, kPopupRiseSeconds);
+    SetActive(false);
+}
+
+}  // namespace brindle
