@@ -31,7 +31,8 @@ protected:
         }
     }
 
-    /// The first servers take the work first, so the last may wait at home for a whole stretch.
+    /// The first servers take the work first, so the last may wait at home for a whole stretch, or set
+    /// out only at its end.
     void ExcuseServersAtHome() {
         for (const Ref<Server>& server : The<ServingArea>().Servers()) {
             const bool isHome = glm::distance(server->Position(), server->InitPos()) < 1;
@@ -60,6 +61,7 @@ TEST_P(Soak, NobodyGetsStuckAndTheObjectsLevelOff) {
 
     int mostInFirstHalfHour = 0;
     for (int stretch = 0; stretch < kStretches; ++stretch) {
+        ExcuseServersAtHome();
         RunFor(kStretchSeconds);
         ExcuseServersAtHome();
         for (auto& [who, hasMoved] : moved) {
