@@ -43,11 +43,18 @@ GameWindow::GameWindow() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const glm::ivec2 size = OpeningSize();
-    _window.reset(SDL_CreateWindow("Brindle Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    // Rough edges are better than no game.
+    for (const int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        _window.reset(SDL_CreateWindow("Brindle Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+        if (_context) break;
+    }
     if (!_context) {
         throw std::runtime_error(
             fmt::format("Brindle Gate needs OpenGL ES 3, which this machine lacks ({}).", SDL_GetError()));
