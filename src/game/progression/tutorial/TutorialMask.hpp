@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Button.hpp"
+#include "game/foundation/views/View.hpp"
+
+namespace brindle {
+
+/// Dims the screen, and takes its touches, but for a hole over the control to tap.
+class TutorialMask final : public GroupView {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetHole(Vec2 position, Vec2 size) const;
+    /// Replaces what a tap on the hole does.
+    void SetOnMaskClick(const Owner& owner, std::function<void()> onMaskClick) const;
+
+    /// Whether the player could use the control if the mask were not there.
+    bool CouldBeTapped(Button& control) const;
+
+private:
+    /// Covers the hole, whose rectangle is its own.
+    Ref<Button> button;
+};
+
+}  // namespace brindle
