@@ -1,5 +1,13 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "game/app/TypeLists.hpp"
+#include "game/progression/map/MapInfoPanel.hpp"
+#include "game/progression/map/MapPanel.hpp"
+#include "game/progression/map/NextLevelSplash.hpp"
+#include "game/progression/quests/QuestArea.hpp"
+#include "game/progression/quests/QuestManager.hpp"
+#include "game/progression/story/Story.hpp"
+#include "game/progression/tutorial/ButtonSteps.hpp"
+#include "game/progression/tutorial/TutorialManager.hpp"
 #include "game/progression/offers/UpgradeCollection.hpp"
 #include "game/progression/offers/UpgradeControllers.hpp"
 #include "game/progression/offers/UpgradePanel.hpp"
@@ -23,8 +31,40 @@ void AddProgressionTypes(TypeRegistry& types) {
     types.Add<UpgradePanel>();
 
     // The map
+    types.Add<MapInfoPanel>();
+    types.Add<MapPanel>();
+    types.Add<NextLevelSplash>();
 
-    // Quests, the tutorial and the story
+    // Quests
+    types.Add<LastQuestStep>();
+    types.Add<QuestArea>();
+    types.Add<QuestControl>();
+    types.Add<QuestCounterStep>();
+    types.Add<QuestInfoSO>();
+    types.Add<QuestManager>();
+    types.Add<QuestPanel>();
+    types.Add<SpendResourceStep>();
+
+    // The tutorial and the story
+    types.Add<AchieveProdMachineIntroduceButtonStep>();
+    types.Add<AchieveProdMachineLevelStep>();
+    types.Add<BottomPanel>();
+    types.Add<ClickFirstUpgradeContainerStep>();
+    types.Add<IntroduceBoostStep>();
+    types.Add<IntroduceFirstProdMachineTutorialStep>();
+    types.Add<IntroduceFirstUpgradeStep>();
+    types.Add<IntroduceInventoryStep>();
+    types.Add<IntroduceRenovateStep>();
+    types.Add<IntroduceZombieHuntStep>();
+    types.Add<OpenGateTutorialStep>();
+    types.Add<SellFirstProductTutorialStep>();
+    types.Add<Story>();
+    types.Add<StoryText>();
+    types.Add<TutorialArrow>();
+    types.Add<TutorialArrowUI>();
+    types.Add<TutorialGlobals>();
+    types.Add<TutorialManager>();
+    types.Add<TutorialMask>();
 
     // Debug options
 }
