@@ -3,14 +3,14 @@
 #include "game/progression/map/MapInfoPanel.hpp"
 #include "game/progression/map/MapPanel.hpp"
 #include "game/progression/map/NextLevelSplash.hpp"
+#include "game/progression/offers/UpgradeCollection.hpp"
+#include "game/progression/offers/UpgradeControllers.hpp"
+#include "game/progression/offers/UpgradePanel.hpp"
 #include "game/progression/quests/QuestArea.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/progression/story/Story.hpp"
 #include "game/progression/tutorial/ButtonSteps.hpp"
 #include "game/progression/tutorial/TutorialManager.hpp"
-#include "game/progression/offers/UpgradeCollection.hpp"
-#include "game/progression/offers/UpgradeControllers.hpp"
-#include "game/progression/offers/UpgradePanel.hpp"
 
 namespace brindle {
 

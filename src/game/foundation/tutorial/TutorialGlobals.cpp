@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumName.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/scene/Designer.hpp"
 
 namespace brindle {
 namespace {
@@ -11,6 +12,24 @@ void WarnOfElement(ETutorialElementType id, std::string_view problem) {
 }
 
 }  // namespace
+
+void TutorialGlobals::Describe(Fields& fields) {
+    fields.Required("arrowPrefab", arrowPrefab);
+    fields.Required("arrowUI", arrowUI);
+    fields.Required("arrowUIParent", arrowUIParent);
+}
+
+TutorialArrow& TutorialGlobals::SpawnArrow(Vec3 position, float yOffset) {
+    TutorialArrow& arrow = Instance->arrowPrefab.Instantiate();
+    arrow.SpawnArrow(position, yOffset);
+    return arrow;
+}
+
+TutorialArrow& TutorialGlobals::SpawnArrow_UI(Vec3 position, float yOffset) {
+    TutorialArrow& arrow = Instance->arrowUI.Instantiate(Instance->arrowUIParent.Get());
+    arrow.SpawnArrow(position, yOffset);
+    return arrow;
+}
 
 void TutorialGlobals::AddTutorialElement(ETutorialElementType id, ITutorialElement& element) {
     Ref<ITutorialElement>& holder = (*_tutorialElements)[id];

@@ -38,7 +38,9 @@ void MapInfoPanel::Expose(Operations& operations) {
     operations.Add("SetLevelName", this, &MapInfoPanel::SetLevelName);
 }
 
-void MapInfoPanel::OnEnable() { ListenWhileEnabled(SceneBootstrapper::OnGameplayLoaded, &MapInfoPanel::Refresh); }
+void MapInfoPanel::OnEnable() {
+    ListenWhileEnabled(SceneBootstrapper::OnGameplayLoaded, &MapInfoPanel::Refresh);
+}
 
 void MapInfoPanel::Start() {
     for (const Ref<Image>& point : points) _untravelledPoints.push_back(point->GetSprite());

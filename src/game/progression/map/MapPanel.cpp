@@ -33,7 +33,9 @@ void MapPanel::OnEnable() {
     ListenWhileEnabled(money->OnValueChanged, &MapPanel::ControlCanAfford);
 }
 
-void MapPanel::Start() { nextLevelButton->OnClick.Add(this, &MapPanel::NextLevel); }
+void MapPanel::Start() {
+    nextLevelButton->OnClick.Add(this, &MapPanel::NextLevel);
+}
 
 void MapPanel::Hide() {
     PanelView::Hide();
@@ -72,6 +74,8 @@ void MapPanel::ControlCanAfford() const {
     redDot->SetActive(canMove);
 }
 
-bool MapPanel::IsAllMax() const { return _servingArea && _servingArea->HasAllIsMax(); }
+bool MapPanel::IsAllMax() const {
+    return _servingArea && _servingArea->HasAllIsMax();
+}
 
 }  // namespace brindle

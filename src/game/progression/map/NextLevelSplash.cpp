@@ -31,6 +31,8 @@ void NextLevelSplash::Start() {
     ContentMove();
 }
 
-void NextLevelSplash::ContentMove() const { Tween::X(*content, kStripEndX, kStripSeconds); }
+void NextLevelSplash::ContentMove() const {
+    Tween::X(*content, kStripEndX, kStripSeconds);
+}
 
 }  // namespace brindle

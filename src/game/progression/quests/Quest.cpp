@@ -14,7 +14,9 @@ void QuestInfoSO::Describe(Fields& fields) {
     fields.Required("questSteps", questSteps);
 }
 
-bool QuestInfoSO::CompletedQuest() const { return BrindleSave::Load(SaveKey(), false); }
+bool QuestInfoSO::CompletedQuest() const {
+    return BrindleSave::Load(SaveKey(), false);
+}
 
 void QuestInfoSO::SetCompletedQuest(bool completed) const {
     BrindleSave::Save(completed, SaveKey());

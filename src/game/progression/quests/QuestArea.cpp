@@ -33,14 +33,18 @@ void QuestArea::Describe(Fields& fields) {
     fields.Required("condition", condition);
 }
 
-void QuestArea::Expose(Operations& operations) { operations.Add("Take", this, &QuestArea::Take); }
+void QuestArea::Expose(Operations& operations) {
+    operations.Add("Take", this, &QuestArea::Take);
+}
 
 void QuestArea::Construct(ResourceSoHandler& resourceSoHandler, IFeedbackPlayer& feedbackPlayer) {
     _money = resourceSoHandler.moneyResourceSo;
     _feedbackPlayer = &feedbackPlayer;
 }
 
-void QuestArea::OnEnable() { ListenWhileEnabled(QuestEvents::OnInitializedQuestStep, &QuestArea::GetQuestStep); }
+void QuestArea::OnEnable() {
+    ListenWhileEnabled(QuestEvents::OnInitializedQuestStep, &QuestArea::GetQuestStep);
+}
 
 void QuestArea::Active() {
     StopWaitingForTutorial();

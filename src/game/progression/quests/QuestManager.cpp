@@ -21,10 +21,13 @@ void QuestManager::Describe(Fields& fields) {
     fields.Optional("debugQuestId", debugQuestId);
     fields.Required("allQuests", allQuests);
     fields.Required("lastQuest", lastQuest);
-    fields.Expect(std::count(allQuests.begin(), allQuests.end(), lastQuest) == 0, "lastQuest", "none of allQuests");
+    fields.Expect(std::count(allQuests.begin(), allQuests.end(), lastQuest) == 0, "lastQuest",
+                  "none of allQuests");
 }
 
-void QuestManager::Construct(ViewController& viewController) { _questArea = viewController.GetView<QuestArea>(); }
+void QuestManager::Construct(ViewController& viewController) {
+    _questArea = viewController.GetView<QuestArea>();
+}
 
 void QuestManager::OnEnable() {
     ListenWhileEnabled(QuestEvents::OnAdvanceQuest, &QuestManager::AdvanceQuest);
@@ -98,7 +101,8 @@ void QuestManager::FinishQuest(Quest& quest) {
 void QuestManager::CheckAvailableQuests(Quest changed) {
     if (changed.state != QuestState::Finished || TryLastQuest()) return;
     for (const Quest& quest : _questMap) {
-        if (quest.state != QuestState::Finished && quest.info != lastQuest) return StartQuest(quest.info->Id());
+        if (quest.state != QuestState::Finished && quest.info != lastQuest)
+            return StartQuest(quest.info->Id());
     }
     Create();
 }
@@ -117,8 +121,8 @@ Quest* QuestManager::GetQuestById(const std::string& id) {
 }
 
 QuestInfoSO* QuestManager::FirstUncompleted() const {
-    const auto found =
-        std::find_if(allQuests.begin(), allQuests.end(), [](const auto* info) { return !info->CompletedQuest(); });
+    const auto found = std::find_if(allQuests.begin(), allQuests.end(),
+                                    [](const auto* info) { return !info->CompletedQuest(); });
     return found == allQuests.end() ? nullptr : *found;
 }
 

@@ -34,7 +34,9 @@ Routine QuestStep::StartAfterDelay() {
     StartQuest();
 }
 
-void QuestStep::StartQuest() { SetCurrent(std::max<BigAmount>(BrindleSave::Load(id, _current), 0)); }
+void QuestStep::StartQuest() {
+    SetCurrent(std::max<BigAmount>(BrindleSave::Load(id, _current), 0));
+}
 
 void QuestStep::TryExecute(BigAmount amount) {
     if (_isFinished || !IsLive()) return;

@@ -28,7 +28,9 @@ void Story::Expose(Operations& operations) {
     operations.Add("PassPiece", this, &Story::PassPiece);
 }
 
-void Story::Start() { SceneBootstrapper::OnSplashScreenFinished.Add(this, &Story::Init); }
+void Story::Start() {
+    SceneBootstrapper::OnSplashScreenFinished.Add(this, &Story::Init);
+}
 
 void Story::Hide() {
     Clock::SetTimeScale(1);
@@ -47,7 +49,8 @@ void Story::Init() {
 void Story::PassPiece() {
     if (++_passCount >= std::ssize(pieces)) return Hide();
     FadeAnim(*pieces[_passCount]);
-    if (Object& previous = pieces[_passCount - 1]->Self(); previous.Find<StoryText>()) previous.SetActive(false);
+    if (Object& previous = pieces[_passCount - 1]->Self(); previous.Find<StoryText>())
+        previous.SetActive(false);
     if (_passCount >= kSecondSectionFirstPiece) {
         sections.front()->SetActive(false);
         sections.back()->SetActive(true);

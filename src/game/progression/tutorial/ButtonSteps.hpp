@@ -24,7 +24,9 @@ class IntroduceBoostStep final : public AchieveProdMachineIntroduceButtonStep {
 };
 
 class IntroduceInventoryStep final : public AchieveProdMachineIntroduceButtonStep {
-    const BottomButtonData& GetButtonData(const BottomPanel& bar) const override { return bar.inventoryButton; }
+    const BottomButtonData& GetButtonData(const BottomPanel& bar) const override {
+        return bar.inventoryButton;
+    }
 };
 
 /// Also sees to it that there is fuel for a first run.
@@ -33,7 +35,9 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    const BottomButtonData& GetButtonData(const BottomPanel& bar) const override { return bar.zombieHuntButton; }
+    const BottomButtonData& GetButtonData(const BottomPanel& bar) const override {
+        return bar.zombieHuntButton;
+    }
     void OnMeetCondition() override;
 
     ResourceSO* fuelResource = nullptr;

@@ -44,7 +44,9 @@ Routine IntroduceFirstProdMachineTutorialStep::StartTutorial() {
     machine->Self().Get<NotificationReceiver>().SetEnabled(true);
 }
 
-Routine SellFirstProductTutorialStep::StartTutorial() { co_await Signal(GiveOrderServerState::OnSellProduct); }
+Routine SellFirstProductTutorialStep::StartTutorial() {
+    co_await Signal(GiveOrderServerState::OnSellProduct);
+}
 
 void AchieveProdMachineLevelStep::Describe(Fields& fields) {
     TutorialStep::Describe(fields);

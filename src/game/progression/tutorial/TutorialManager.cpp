@@ -36,8 +36,8 @@ void TutorialManager::CheckAvailableTutorial() {
 void TutorialManager::SpawnCurrentStep() {
     DropCurrentStep();
     const Tutorial& tutorial = GetCurrentTutorial();
-    _currentStep =
-        SpawnStep<TutorialStep>(*tutorial.info, tutorial.info->TutorialSteps(), tutorial.currentStepIdx, Self());
+    _currentStep = SpawnStep<TutorialStep>(*tutorial.info, tutorial.info->TutorialSteps(),
+                                           tutorial.currentStepIdx, Self());
     if (!_currentStep) return FinishCurrentTutorial();
     _currentStep->OnFinishedStep.Add(this, &TutorialManager::AdvanceTutorial);
 }

@@ -56,7 +56,8 @@ void TutorialStep::PointAt(Button& control, Pointing pointing) {
     StopPointing();
     _control = &control;
     _hole = box;
-    _arrow = &TutorialGlobals::SpawnArrow_UI({box.Center() + Vec2(0, pointing.arrowRise), 0}, kScreenArrowBob);
+    _arrow =
+        &TutorialGlobals::SpawnArrow_UI({box.Center() + Vec2(0, pointing.arrowRise), 0}, kScreenArrowBob);
     _mask->SetHole(box.Center(), box.Size() + pointing.holeMargin);
     _mask->SetOnMaskClick(control, [&control] { control.Click(); });
     _mask->Show();
