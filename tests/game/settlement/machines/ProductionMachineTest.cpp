@@ -92,8 +92,7 @@ TEST_F(Machines, TheFirstRewardDoublesTheIncomeAndBringsASlotInABox) {
 }
 
 TEST_F(Machines, ASecondSlotPrizeTakesTheNextSlotAndASavedCountIsCutToTheList) {
-    Amend("scenes/Brindle.json", R"("town/machines/Water")",
-          R"(["town/machines/Water", "town/serving/ThreeSlots"])");
+    Amend("scenes/Brindle.json", R"("town/milestones/To25")", R"("town/serving/ThreeSlots")");
     Enter();
     // The first town stands in for the sixth, where the fifth reward is a slot too.
     SceneSettingsSO& settings = The<SceneBootstrapper>().Settings();
