@@ -10,6 +10,7 @@ TypeRegistry GameTypes() {
     AddEngineTypes(types);
     AddFoundationTypes(types);
     AddRewardsTypes(types);
+    AddHuntTypes(types);
     AddSettlementTypes(types);
     AddProgressionTypes(types);
     return types;

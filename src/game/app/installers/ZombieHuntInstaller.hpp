@@ -5,6 +5,7 @@
 namespace brindle {
 
 class CameraShaker;
+class ZombieHuntManager;
 
 /// Binds the single instances of the hunt, for as long as its scene is loaded.
 class ZombieHuntInstaller final : public Installer {
@@ -13,6 +14,7 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    Ref<ZombieHuntManager> manager;
     Ref<CameraShaker> shaker;
 };
 

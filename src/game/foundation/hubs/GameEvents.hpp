@@ -6,10 +6,8 @@
 
 namespace brindle {
 
-class Vehicle;
+class Template;
 class Workshop;
-template <class T>
-class TemplateOf;
 
 /// Where components that do not know each other tell what happened.
 struct GameEvents {
@@ -38,7 +36,7 @@ struct GameEvents {
     /// Whether the player may move to the next town may have changed.
     static inline Event<> OnLevelUpControl;
 
-    static inline Event<const TemplateOf<Vehicle>&> OnSpawnVehicle;
+    static inline Event<const Template&> OnSpawnVehicle;
     static inline Event<> OnVehicleStart;
     static inline Event<> OnVehicleStop;
     /// The crash has played to its end.

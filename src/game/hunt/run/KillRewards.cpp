@@ -1,0 +1,95 @@
+#include "engine/core/Random.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/hubs/GameFunc.hpp"
+#include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/hunt/loot/LootUI.hpp"
+#include "game/hunt/loot/PrizeZombieHunt.hpp"
+#include "game/hunt/run/ZombieHuntManager.hpp"
+#include "game/hunt/screens/ZombieHuntUI.hpp"
+#include "game/hunt/vehicle/Vehicle.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr int kLevelsPerStar = 5;
+constexpr float kCoinChance = 0.1F;
+constexpr float kMoneyChance = 0.1F;
+/// Money is the town's income times the logarithm of the level plus this.
+constexpr int kMoneyLevelOffset = 3;
+constexpr float kLabelSeconds = 1;
+constexpr float kLabelSpacing = 75;
+constexpr float kLabelScatter = 10;
+constexpr float kFuelLabelHeight = 150;
+
+std::string GainText(BigAmount amount) {
+    return "+" + FormatNumber::Format(amount);
+}
+
+}  // namespace
+
+void ZombieHuntManager::GiveZombieLoot(Vec3 zombieDeathPosition, int totalLevel) {
+    _currentZombiePos = zombieDeathPosition;
+    GiveStar(totalLevel);
+    const float roll = Random::Value();
+    if (roll < kCoinChance) {
+        GiveCoin();
+    } else if (roll < kCoinChance + kMoneyChance) {
+        GiveMoney(totalLevel);
+    }
+}
+
+void ZombieHuntManager::GiveStar(int value) {
+    const int prize = value / kLevelsPerStar + 1;
+    _zombieLootCounters.starCount += prize;
+    PayKill(*_star, prize);
+}
+
+void ZombieHuntManager::GiveCoin() {
+    ++_zombieLootCounters.coinCount;
+    PayKill(*_coin, 1);
+}
+
+void ZombieHuntManager::GiveMoney(int value) {
+    const float factor = std::log(static_cast<float>(value + kMoneyLevelOffset));
+    const BigAmount prize = (GameFunc::GetAllProductionIncome() * factor).Round();
+    _zombieLootCounters.moneyCount += prize;
+    PayKill(*_money, prize);
+}
+
+void ZombieHuntManager::PayKill(ResourceSO& resource, BigAmount prize) {
+    resource.Increase(prize);
+    PoolData& pool = _poolManager->PrizeZombieHuntPool().at(static_cast<std::size_t>(resource.GetResourceType()));
+    pool.PullAt<PrizeZombieHunt>(_currentZombiePos).Init(*_currentVehicle, *_settingsManager, [this, &resource, prize] {
+        SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize));
+    });
+}
+
+void ZombieHuntManager::GiveStarReward(int amount) {
+    _star->Increase(amount);
+    SpawnLootUI_InLootArea(_star->ResourceSprite(), GainText(amount));
+    GameEvents::OnCollectEffect.Raise(ResourceType::Star, Screen::Size() / 2.0F, kRewardIconCount);
+}
+
+LootUI& ZombieHuntManager::SpawnLootUI(Object& parent) const {
+    auto& label = _poolManager->LootUIPool().Pull<LootUI>();
+    label.Self().SetParent(&parent);
+    return label;
+}
+
+void ZombieHuntManager::SpawnLootUI_InLootArea(Sprite sprite, std::string_view text) const {
+    Object& area = _zombieHuntUI->LootParent();
+    LootUI& label = SpawnLootUI(area);
+    const auto row = static_cast<float>(area.Children().size());
+    label.Self().SetLocalPosition({Random::Range(-kLabelScatter, kLabelScatter), -kLabelSpacing * row, 0});
+    label.SetLootUI(sprite, text, _zombieHuntUI->Self(), kLabelSeconds);
+}
+
+void ZombieHuntManager::ShowFuelSpent() const {
+    LootUI& label = SpawnLootUI(_zombieHuntUI->Self());
+    label.Self().SetPosition(_zombieHuntUI->StartButton().Position() + kUp * kFuelLabelHeight);
+    label.SetLootUI(_fuel->ResourceSprite(), "-1", _zombieHuntUI->Self(), kLabelSeconds);
+}
+
+}  // namespace brindle

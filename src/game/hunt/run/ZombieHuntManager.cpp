@@ -1,0 +1,212 @@
+#include "game/hunt/run/ZombieHuntManager.hpp"
+
+#include "engine/scene/Designer.hpp"
+#include "engine/visual/Camera.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/save/BrindleSave.hpp"
+#include "game/hunt/areas/ZombieHuntProgress.hpp"
+#include "game/hunt/garage/RangerContainerUI.hpp"
+#include "game/hunt/screens/TotalCollectPanel.hpp"
+#include "game/hunt/screens/ZombieHuntUI.hpp"
+#include "game/hunt/vehicle/Vehicle.hpp"
+#include "game/hunt/vehicle/VehicleController.hpp"
+#include "game/hunt/zombies/EnemyIndicatorManager.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr std::string_view kVehiclePositionKey = "vehicle_position";
+constexpr float kDrivingCameraY = 12.5F;
+constexpr float kCameraSeconds = 0.5F;
+constexpr float kWinDelaySeconds = 0.5F;
+
+}  // namespace
+
+void ZombieBossHealthbarContext::Describe(Fields& fields) {
+    fields.Required("parent", parent);
+    fields.Required("position", position);
+    fields.Required("healthbarPrefab", healthbarPrefab);
+}
+
+void ZombieHuntManager::Describe(Fields& fields) {
+    fields.Optional("zombieSpawnCount", zombieSpawnCount);
+    fields.Expect(zombieSpawnCount.size() == 2, "zombieSpawnCount", "the fewest and the most");
+    fields.Optional("minDistance", minDistance);
+    fields.Optional("spawnRadius", spawnRadius);
+    fields.Required("vehicleController", vehicleController);
+    fields.Required("zombieSpawnPointDetector", zombieSpawnPointDetector);
+    fields.Required("zombieHuntCamera", zombieHuntCamera);
+    fields.Required("indicatorManager", indicatorManager);
+    fields.Required("healthbarCtx", healthbarCtx);
+    fields.Required("volume", volume);
+}
+
+void ZombieHuntManager::Construct(PoolManager& poolManager, IViewController& viewController,
+                                  ResourceSoHandler& resourceSoHandler, SettingsManager& settingsManager) {
+    _poolManager = &poolManager;
+    _viewController = &viewController;
+    _settingsManager = &settingsManager;
+    _fuel = resourceSoHandler.fuelResourceSo;
+    _star = resourceSoHandler.starResourceSo;
+    _money = resourceSoHandler.moneyResourceSo;
+    _coin = resourceSoHandler.coinResourceSo;
+    _zombieHuntUI = viewController.GetView<ZombieHuntUI>();
+    _zombieHuntProgress = viewController.GetView<ZombieHuntProgress>();
+    _totalCollectPanel = viewController.GetView<TotalCollectPanel>();
+}
+
+void ZombieHuntManager::OnEnable() {
+    ListenWhileEnabled(GameEvents::OnSpawnVehicle, &ZombieHuntManager::SpawnVehicle);
+    ListenWhileEnabled(GameEvents::OnVehicleDie, &ZombieHuntManager::ActivateTotalCollectPanel_OnLose);
+    ListenWhileEnabled(_fuel->OnValueChanged, &ZombieHuntManager::ActivateButtonInteractableByFuelStatus);
+    ListenWhileEnabled(_fuel->OnIncrease, &ZombieHuntManager::DisableFuelPopup);
+    ActivateButtonInteractableByFuelStatus();
+}
+
+void ZombieHuntManager::Start() {
+    _cameraInitialY = zombieHuntCamera->Self().LocalPosition().y;
+    LoadVehiclePosition();
+    _zombieHuntUI->Initialize(*this, [this] { StartGame(); });
+    _zombieHuntProgress->InitializeProgress();
+    TryOfferFuel();
+    for (const RangerContainerUI* tile : _zombieHuntUI->RangerTiles()) {
+        tile->GetRangerCard().OnEquipRequest.Add(this, &ZombieHuntManager::SpawnRangerInVehicle);
+        tile->GetRangerCard().OnUnequipRequest.Add(this, &ZombieHuntManager::ClearRangerInVehicle);
+    }
+}
+
+void ZombieHuntManager::OnDestroy() {
+    if (_zombieHuntUI) _zombieHuntUI->ClearRun();
+}
+
+void ZombieHuntManager::SpawnVehicle(const Template& vehicleObj) {
+    if (_currentVehicle) {
+        _zombieHuntUI->ClearVehicleSlots();
+        _currentVehicle->Self().Destroy();
+    }
+    _currentVehicle = &vehicleObj.Instantiate(&vehicleController->Self()).Get<Vehicle>();
+    _currentVehicle->Initialize(*_viewController, *_poolManager, *_settingsManager, vehicleController->HealthBar());
+    _currentVehicle->onDamage.Add(this, &ZombieHuntManager::SetVignette);
+    vehicleController->SetVehicle(*_currentVehicle);
+    SetVignette();
+    LoadVehiclePosition();
+    LoadRangersInVehicle();
+}
+
+void ZombieHuntManager::LoadVehiclePosition() const {
+    Vec3 position = vehicleController->Self().LocalPosition();
+    position.x = BrindleSave::Load(kVehiclePositionKey, 0.0F);
+    vehicleController->Self().SetLocalPosition(position);
+}
+
+void ZombieHuntManager::SaveVehiclePosition() const {
+    BrindleSave::Save(vehicleController->Self().LocalPosition().x, kVehiclePositionKey);
+}
+
+void ZombieHuntManager::LoadRangersInVehicle() const {
+    for (RangerContainerUI* tile : _zombieHuntUI->GetEquippedRangerCards()) {
+        if (!_currentVehicle->AddRangerToVehicle(tile->GetRangerCard().rangerObj)) tile->UnequipRanger();
+    }
+}
+
+void ZombieHuntManager::FillRangersInVehicle() const {
+    for (RangerContainerUI* tile : _zombieHuntUI->GetAvailableRangerCards()) {
+        if (_currentVehicle->GetAvailableSlotCount() > 0) tile->EquipRanger();
+    }
+}
+
+void ZombieHuntManager::SpawnRangerInVehicle(const Template& ranger) const {
+    if (_currentVehicle) _currentVehicle->AddRangerToVehicle(ranger);
+}
+
+void ZombieHuntManager::ClearRangerInVehicle(const std::string& rangerNameId) const {
+    if (_currentVehicle) _currentVehicle->RemoveRangerInVehicle(rangerNameId);
+}
+
+bool ZombieHuntManager::HasVehicleFuel() const {
+    return _fuel->CanAfford(1);
+}
+
+bool ZombieHuntManager::CanStartGame() const {
+    return _currentVehicle && _currentVehicle->IsAlive() && !vehicleController->IsMoving() && HasVehicleFuel();
+}
+
+void ZombieHuntManager::StartGame() {
+    if (!CanStartGame()) return;
+    _fuel->Decrease(1);
+    ShowFuelSpent();
+    vehicleController->StartVehicle();
+    FillRangersInVehicle();
+    _zombieHuntProgress->SetSliderTween(VehicleController::kRunSeconds);
+    _zombieHuntUI->UpdateUI_OnStartGame();
+    CenterCameraY_OnDisableInventory();
+    OnStartedGame.Raise();
+}
+
+void ZombieHuntManager::SetIsInForcedCombat(bool isForced) {
+    _isInForcedCombat = isForced;
+    _zombieHuntUI->SetClearWarningText(isForced);
+    ActivateButtonInteractableByFuelStatus();
+}
+
+void ZombieHuntManager::ActivateButtonInteractableByFuelStatus() const {
+    _zombieHuntUI->SetStartButtonInteractable(HasVehicleFuel() && !_isInForcedCombat);
+}
+
+void ZombieHuntManager::TryOfferFuel() const {
+    _zombieHuntUI->SetOfferFuelButtonStatus(!HasVehicleFuel());
+}
+
+void ZombieHuntManager::DisableFuelPopup(BigAmount /*amount*/) const {
+    _zombieHuntUI->SetOfferFuelButtonStatus(false);
+}
+
+void ZombieHuntManager::FinishArea_OnSuccess() {
+    // A run started now would burn fuel behind the result panel.
+    _zombieHuntUI->ActivateStartButton(false);
+    BrindleExtensions::DelayRoutine(*this, kWinDelaySeconds, [this] {
+        ActivateTotalCollectPanel_OnWin();
+        _zombieHuntUI->SpawnChest(true);
+    });
+}
+
+void ZombieHuntManager::ActivateTotalCollectPanel_OnWin() const {
+    _totalCollectPanel->Init(_zombieLootCounters, true);
+}
+
+void ZombieHuntManager::ActivateTotalCollectPanel_OnLose() const {
+    _totalCollectPanel->Init(_zombieLootCounters, false);
+}
+
+void ZombieHuntManager::HideVehicleHealthbar() const {
+    vehicleController->HealthBar().Hide();
+}
+
+void ZombieHuntManager::SetVignette() const {
+    volume->SetWeight(1 - _currentVehicle->GetHealthRatio());
+}
+
+void ZombieHuntManager::AddExperience() const {
+    _zombieHuntProgress->Levels().AddExperience(1);
+}
+
+void ZombieHuntManager::SaveLevelProgress() const {
+    _zombieHuntProgress->Levels().Save();
+}
+
+void ZombieHuntManager::CenterCameraY_OnDisableInventory() {
+    TweenCameraY(kDrivingCameraY);
+}
+
+// The local height, because the rig that carries the camera may be shaking.
+void ZombieHuntManager::TweenCameraY(float y) {
+    _cameraTween.Stop();
+    _cameraTween = Tween::LocalY(*zombieHuntCamera, y, kCameraSeconds).Eased(Ease::OutSine);
+}
+
+Vec2 ZombieHuntManager::GetVehicleScreenPosition() const {
+    return zombieHuntCamera->WorldToScreen(vehicleController->Position());
+}
+
+}  // namespace brindle

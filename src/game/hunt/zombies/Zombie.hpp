@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/ui/Sprite.hpp"
+#include "game/foundation/camera/ISelectable.hpp"
+
+namespace brindle {
+
+class Animator;
+class Collider;
+class PoolManager;
+class SettingsManager;
+class Vehicle;
+class ZombieHuntManager;
+
+enum class EZombieType { Normal, MiniBoss, Boss };
+
+/// How a zombie is shown on its indicator and on the boss's health bar.
+struct ZombieDataContext {
+    Sprite zombieHeadIcon;
+    std::string zombieName = "Zombie";
+    EZombieType bossType = EZombieType::Normal;
+
+    void Describe(Fields& fields);
+};
+
+/// A pooled enemy of the hunt, bosses included. It walks straight at the vehicle and hits it once a second.
+/// It leaves the fight exactly once, by dying or by being left behind; a dead one lies there a moment longer.
+class Zombie final : public Component, public ISelectable {
+public:
+    Event<> onDamaged;
+    Event<> onDied;
+    /// It has died or vanished.
+    Event<> onLeftFight;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override { _currentHealth = 0; }
+
+    void InitializeZombie(ZombieHuntManager& zombieHuntManager, Vehicle& vehicle,
+                          SettingsManager& settingsManager, int totalLevel, PoolManager& poolManager);
+    bool IsAlive() const { return _currentHealth > 0; }
+    float GetHealthRatio() const { return static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth); }
+    const ZombieDataContext& ZombieDataCtx() const { return zombieDataContext; }
+    float CorpseSeconds() const { return corpseSeconds; }
+
+    void Damage(int damage);
+    void Disable() { SetActive(false); }
+
+    bool CanToggle() const override { return true; }
+    void OnSelect() override { Damage(1); }
+    void OnDeselect() override {}
+
+private:
+    void Approach();
+    void SetAttacking(bool isAttacking);
+    Routine Attack();
+    void ShowHit(int damage) const;
+    void Die();
+    void LeaveFight();
+    void CheckDistance_OnVehicleStop();
+    float DistanceToTarget() const;
+
+    Ref<Animator> animator;
+    Ref<Collider> hitBox;
+    std::vector<AudioClip> dieAudioClips;
+    /// One of them announces it, with that chance.
+    std::vector<AudioClip> groans;
+    float groanChance = 0;
+    float distanceToDisappear = 15;
+    float distanceToAttack = 2;
+    float moveSpeed = 1;
+    float animSpeedMultiplier = 1;
+    float corpseSeconds = 0;
+    ZombieDataContext zombieDataContext;
+
+    Ref<ZombieHuntManager> _zombieHuntManager;
+    Ref<Vehicle> _targetVehicle;
+    SettingsManager* _settingsManager = nullptr;
+    PoolManager* _poolManager = nullptr;
+    RoutineHandle _attackRoutine;
+    int _totalLevel = 0;
+    int _currentHealth = 0;
+    int _maxHealth = 1;
+    bool _isInReach = false;
+};
+
+}  // namespace brindle
