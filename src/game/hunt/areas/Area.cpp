@@ -164,8 +164,10 @@ void Area::TryGiveAreaResourceReward() const {
     for (const AreaResourceReward& entry : areaResourceRewards) {
         if (!entry.CheckAndGiveReward(GetAreaPieceProgress())) continue;
         const ResourceSO& resource = *entry.reward.resource;
-        GameEvents::OnCollectEffect.Raise(resource.GetResourceType(), _zmManager->GetVehicleScreenPosition(), 1);
-        _zmManager->SpawnLootUI_InLootArea(resource.ResourceSprite(), fmt::format("+{}", entry.reward.amount));
+        GameEvents::OnCollectEffect.Raise(resource.GetResourceType(), _zmManager->GetVehicleScreenPosition(),
+                                          1);
+        _zmManager->SpawnLootUI_InLootArea(resource.ResourceSprite(),
+                                           fmt::format("+{}", entry.reward.amount));
         return;
     }
 }
@@ -193,7 +195,8 @@ void Area::FinishArea() {
 }
 
 void Area::AnnounceCleared(std::string_view headline) const {
-    _zmManager->HuntUI().SetEndPhaseText(true, fmt::format("{}{}", headline, ZombieHuntUI::GetProgressSavedTextData()));
+    _zmManager->HuntUI().SetEndPhaseText(
+        true, fmt::format("{}{}", headline, ZombieHuntUI::GetProgressSavedTextData()));
 }
 
 void Area::Stage::Describe(Fields& fields) {

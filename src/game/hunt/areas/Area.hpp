@@ -23,8 +23,8 @@ private:
     Ref<Text> distanceText;
 };
 
-/// A stretch of the road: three stages of three pieces. While it is the active one it asks for each run's wave
-/// and settles each stop. It saves only when a stage is cleared, which is where a reload resumes.
+/// A stretch of the road: three stages of three pieces. While it is the active one it asks for each run's
+/// wave and settles each stop. It saves only when a stage is cleared, which is where a reload resumes.
 class Area final : public Component {
 public:
     class Stage;

@@ -15,8 +15,8 @@ class Image;
 class ParticleSystem;
 class ZombieHuntUI;
 
-/// What the details of a ranger and of a vehicle share. It holds one card at a time, follows that card and the
-/// stars while it shows, and its buttons call the actions that the garage has put on the card.
+/// What the details of a ranger and of a vehicle share. It holds one card at a time, follows that card and
+/// the stars while it shows, and its buttons call the actions that the garage has put on the card.
 class CardDetailsPanel : public PoppingView {
 public:
     void Describe(Fields& fields) override;

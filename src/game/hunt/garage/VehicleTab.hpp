@@ -8,8 +8,8 @@ namespace brindle {
 
 class ZombieHuntProgress;
 
-/// Pages through the vehicles, to buy one with gems, upgrade it with stars and select it for the road. A locked
-/// vehicle can only be bought.
+/// Pages through the vehicles, to buy one with gems, upgrade it with stars and select it for the road. A
+/// locked vehicle can only be bought.
 class VehicleTab final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -27,7 +27,8 @@ void PrizeZombieHunt::OnEnable() {
     ListenWhileEnabled(SceneBootstrapper::OnZombieHuntUnLoaded, &PrizeZombieHunt::Disable);
 }
 
-void PrizeZombieHunt::Init(Vehicle& target, SettingsManager& settingsManager, std::function<void()> onCollect) {
+void PrizeZombieHunt::Init(Vehicle& target, SettingsManager& settingsManager,
+                           std::function<void()> onCollect) {
     _target = &target;
     _settingsManager = &settingsManager;
     _onCollect = std::move(onCollect);
@@ -56,7 +57,8 @@ Routine PrizeZombieHunt::Fly() {
 }
 
 void PrizeZombieHunt::PlaceInJump(Vec3 start, float share) {
-    Self().SetPosition(glm::mix(start, _target->Position(), share) + kUp * (std::sin(share * kPi) * jumpHeight));
+    Self().SetPosition(glm::mix(start, _target->Position(), share) +
+                       kUp * (std::sin(share * kPi) * jumpHeight));
     Self().SetLocalScale(Vec3(kJumpStartScale - share));
     Self().SetRotation(Self().Rotation() * FromEuler({0, kSpinDegreesPerSecond * Clock::Delta(), 0}));
 }

@@ -60,10 +60,12 @@ void ZombieHuntManager::GiveMoney(int value) {
 
 void ZombieHuntManager::PayKill(ResourceSO& resource, BigAmount prize) {
     resource.Increase(prize);
-    PoolData& pool = _poolManager->PrizeZombieHuntPool().at(static_cast<std::size_t>(resource.GetResourceType()));
-    pool.PullAt<PrizeZombieHunt>(_currentZombiePos).Init(*_currentVehicle, *_settingsManager, [this, &resource, prize] {
-        SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize));
-    });
+    PoolData& pool =
+        _poolManager->PrizeZombieHuntPool().at(static_cast<std::size_t>(resource.GetResourceType()));
+    pool.PullAt<PrizeZombieHunt>(_currentZombiePos)
+        .Init(*_currentVehicle, *_settingsManager, [this, &resource, prize] {
+            SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize));
+        });
 }
 
 void ZombieHuntManager::GiveStarReward(int amount) {

@@ -86,7 +86,8 @@ void ZombieHuntManager::SpawnVehicle(const Template& vehicleObj) {
         _currentVehicle->Self().Destroy();
     }
     _currentVehicle = &vehicleObj.Instantiate(&vehicleController->Self()).Get<Vehicle>();
-    _currentVehicle->Initialize(*_viewController, *_poolManager, *_settingsManager, vehicleController->HealthBar());
+    _currentVehicle->Initialize(*_viewController, *_poolManager, *_settingsManager,
+                                vehicleController->HealthBar());
     _currentVehicle->onDamage.Add(this, &ZombieHuntManager::SetVignette);
     vehicleController->SetVehicle(*_currentVehicle);
     SetVignette();
@@ -129,7 +130,8 @@ bool ZombieHuntManager::HasVehicleFuel() const {
 }
 
 bool ZombieHuntManager::CanStartGame() const {
-    return _currentVehicle && _currentVehicle->IsAlive() && !vehicleController->IsMoving() && HasVehicleFuel();
+    return _currentVehicle && _currentVehicle->IsAlive() && !vehicleController->IsMoving() &&
+           HasVehicleFuel();
 }
 
 void ZombieHuntManager::StartGame() {

@@ -37,7 +37,8 @@ struct ZombieBossHealthbarContext {
 };
 
 /// Runs the hunt for as long as its scene is loaded: the vehicle and its rangers, one run for each fuel, the
-/// waves (ZombieWaves.cpp) and what kills pay (KillRewards.cpp). What a stop means is up to the active `Area`.
+/// waves (ZombieWaves.cpp) and what kills pay (KillRewards.cpp). What a stop means is up to the active
+/// `Area`.
 class ZombieHuntManager final : public Component {
 public:
     /// In place of a boss's index: any of them.
@@ -48,8 +49,8 @@ public:
     Event<> OnZombiesCleared;
 
     void Describe(Fields& fields) override;
-    void Construct(PoolManager& poolManager, IViewController& viewController, ResourceSoHandler& resourceSoHandler,
-                   SettingsManager& settingsManager);
+    void Construct(PoolManager& poolManager, IViewController& viewController,
+                   ResourceSoHandler& resourceSoHandler, SettingsManager& settingsManager);
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;

@@ -178,7 +178,8 @@ std::vector<RangerContainerUI*> ZombieHuntUI::GetEquippedRangerCards() const {
 
 std::vector<RangerContainerUI*> ZombieHuntUI::GetAvailableRangerCards() const {
     std::vector<RangerContainerUI*> tiles = _sortedTiles;
-    std::erase_if(tiles, [](const auto* tile) { return tile->IsEquipped() || !tile->GetRangerCard().IsUnlocked(); });
+    std::erase_if(tiles,
+                  [](const auto* tile) { return tile->IsEquipped() || !tile->GetRangerCard().IsUnlocked(); });
     return tiles;
 }
 

@@ -106,7 +106,8 @@ void Vehicle::TakeDamage(const VehicleDamageContext& ctx) {
 }
 
 void Vehicle::ShowHit(const VehicleDamageContext& ctx) {
-    ShowDamageText(*_poolManager, Position(), ctx.damage, kDamageTextColor, kDamageTextSpread, kDamageTextOffset);
+    ShowDamageText(*_poolManager, Position(), ctx.damage, kDamageTextColor, kDamageTextSpread,
+                   kDamageTextOffset);
     _poolManager->VehicleDamageParticlePool().PullAt<ParticleSystem>(ctx.damagePoint);
     _settingsManager->ZombieHuntPitchPlaySound(Random::Pick(giveDamageAudioClips),
                                                Random::Range(kLowestHitPitch, 1.0F), kHitVolume);
@@ -127,7 +128,8 @@ Routine Vehicle::Crash() {
 }
 
 void Vehicle::CollectPrize() {
-    if (!_prizeTween.IsAlive()) _prizeTween = Tween::Scale(*model, kPrizeScale, kPrizeSeconds).Cycles(2).Yoyo();
+    if (!_prizeTween.IsAlive())
+        _prizeTween = Tween::Scale(*model, kPrizeScale, kPrizeSeconds).Cycles(2).Yoyo();
 }
 
 void Vehicle::PlaySmokeParticle() const {

@@ -90,7 +90,8 @@ void EnemyIndicatorManager::Place(Indicator& indicator) const {
     const Vec3 target = indicator.Target()->Position();
     const Vec3 point = mainCamera->WorldToScreen(target);
     const Vec2 screen = Screen::Size();
-    const bool isOnScreen = point.z > 0 && point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y;
+    const bool isOnScreen =
+        point.z > 0 && point.x > 0 && point.x < screen.x && point.y > 0 && point.y < screen.y;
     indicator.SetVisible(!isOnScreen);
     if (isOnScreen) return;
     const Vec3 toCamera = mainCamera->Position() - target;

@@ -93,7 +93,8 @@ float Zombie::DistanceToTarget() const {
 void Zombie::Approach() {
     const Vec3 target = _targetVehicle->Position();
     const Vec3 position = MoveTowards(Position(), target, moveSpeed * Clock::Delta());
-    const Quat facing = Slerp(Self().Rotation(), LookRotation(Flat(target - position)), Clock::Delta() * kTurnRate);
+    const Quat facing =
+        Slerp(Self().Rotation(), LookRotation(Flat(target - position)), Clock::Delta() * kTurnRate);
     Self().SetPosition(position);
     Self().SetRotation(facing);
 }

@@ -46,7 +46,9 @@ public:
     void InitializeZombie(ZombieHuntManager& zombieHuntManager, Vehicle& vehicle,
                           SettingsManager& settingsManager, int totalLevel, PoolManager& poolManager);
     bool IsAlive() const { return _currentHealth > 0; }
-    float GetHealthRatio() const { return static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth); }
+    float GetHealthRatio() const {
+        return static_cast<float>(_currentHealth) / static_cast<float>(_maxHealth);
+    }
     const ZombieDataContext& ZombieDataCtx() const { return zombieDataContext; }
     float CorpseSeconds() const { return corpseSeconds; }
 
