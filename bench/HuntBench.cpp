@@ -1,0 +1,4 @@
+#include <iostream>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
