@@ -1,15 +1,8 @@
-#include <iostream>
-#include <sstream>
-
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Log.hpp"
+#include "bench/BenchGame.hpp"
 #include "engine/scene/Library.hpp"
-#include "game/app/Game.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
-#include "host/headless/HeadlessHost.hpp"
-#include "host/native/GameFiles.hpp"
-#include "tools/playtest/Driver.hpp"
 #include "tools/playtest/TownStaging.hpp"
 
 namespace brindle {
@@ -22,20 +15,13 @@ constexpr double kSettlingSeconds = 120;
 
 /// One frame of the last town at its busiest, without drawing. The budget is 250 microseconds.
 void BusiestTownFrame(benchmark::State& state) {
-    const LogCapture quiet([](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) Log::Print(level, line);
-    });
-    Content content(ReadGameFiles());
-    HeadlessHost host(content, GameTypes());
-    host.Launch(kFirstScene);
+    BenchGame game;
     const int lastTown = Library::Load<SceneSettingsSO>("SceneSettings").LevelCount() - 1;
-    std::istringstream script(
-        fmt::format("preset\ntown {}\nend\ninclude tests/playtests/shared/veteran.play", lastTown));
-    Driver(host, std::cout).Run(script);
+    game.Script(fmt::format("preset\ntown {}\nend\ninclude tests/playtests/shared/veteran.play", lastTown));
     TownStaging::MakeTownBusy(kMostServers, kCrowd);
-    host.RunFor(kSettlingSeconds);
+    game.host.RunFor(kSettlingSeconds);
 
-    for ([[maybe_unused]] const auto frame : state) host.RunFrames();
+    for ([[maybe_unused]] const auto frame : state) game.host.RunFrames();
 }
 BENCHMARK(BusiestTownFrame)->Unit(benchmark::kMicrosecond);
 

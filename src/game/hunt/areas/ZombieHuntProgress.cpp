@@ -33,6 +33,7 @@ void ZombieHuntProgress::SetSliderTween(float duration) {
 void ZombieHuntProgress::ResetProgress() {
     Log::Info("Resetting Zombie Hunt level progress!");
     StartAfresh();
+    Levels().ResetData();
     Levels().Save();
     slider->SetValue(0);
 }

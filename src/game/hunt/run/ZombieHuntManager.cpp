@@ -59,6 +59,7 @@ void ZombieHuntManager::Construct(PoolManager& poolManager, IViewController& vie
 void ZombieHuntManager::OnEnable() {
     ListenWhileEnabled(GameEvents::OnSpawnVehicle, &ZombieHuntManager::SpawnVehicle);
     ListenWhileEnabled(GameEvents::OnVehicleDie, &ZombieHuntManager::ActivateTotalCollectPanel_OnLose);
+    ListenWhileEnabled(SceneBootstrapper::OnZombieHuntUnLoaded, &ZombieHuntManager::OpenPendingChest);
     ListenWhileEnabled(_fuel->OnValueChanged, &ZombieHuntManager::ActivateButtonInteractableByFuelStatus);
     ListenWhileEnabled(_fuel->OnIncrease, &ZombieHuntManager::DisableFuelPopup);
     ActivateButtonInteractableByFuelStatus();
@@ -167,10 +168,17 @@ void ZombieHuntManager::DisableFuelPopup(BigAmount /*amount*/) const {
 void ZombieHuntManager::FinishArea_OnSuccess() {
     // A run started now would burn fuel behind the result panel.
     _zombieHuntUI->ActivateStartButton(false);
-    BrindleExtensions::DelayRoutine(*this, kWinDelaySeconds, [this] {
+    _winDelay = BrindleExtensions::DelayRoutine(*this, kWinDelaySeconds, [this] {
         ActivateTotalCollectPanel_OnWin();
         _zombieHuntUI->SpawnChest(true);
     });
+}
+
+// The area is saved as finished, so its chest could never be won again.
+void ZombieHuntManager::OpenPendingChest() {
+    if (!_winDelay.IsRunning()) return;
+    _winDelay.Stop();
+    _zombieHuntUI->SpawnChest(true);
 }
 
 void ZombieHuntManager::ActivateTotalCollectPanel_OnWin() const {

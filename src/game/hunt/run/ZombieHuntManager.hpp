@@ -102,6 +102,7 @@ private:
     void SetVignette() const;
     void TweenCameraY(float y);
     void CenterCameraY_OnDisableInventory();
+    void OpenPendingChest();
     void ActivateTotalCollectPanel_OnWin() const;
     void ActivateTotalCollectPanel_OnLose() const;
 
@@ -142,6 +143,7 @@ private:
     Ref<Vehicle> _currentVehicle;
     float _cameraInitialY = 0;
     Tween _cameraTween;
+    RoutineHandle _winDelay;
     bool _isInForcedCombat = false;
     int _aliveZombieCount = 0;
     Vec3 _currentZombiePos{0};

@@ -1,0 +1,303 @@
+#include "engine/core/Clock.hpp"
+#include "engine/scene/Library.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/visual/Camera.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/hubs/GameFunc.hpp"
+#include "game/hunt/areas/AreaManager.hpp"
+#include "game/hunt/garage/RangerContainerUI.hpp"
+#include "game/hunt/loot/LootUI.hpp"
+#include "game/hunt/loot/PrizeZombieHunt.hpp"
+#include "game/hunt/rangers/BulletZombieHunt.hpp"
+#include "game/hunt/rangers/Ranger.hpp"
+#include "game/hunt/screens/ZombieHuntUI.hpp"
+#include "game/hunt/vehicle/Vehicle.hpp"
+#include "game/hunt/vehicle/VehicleController.hpp"
+#include "game/hunt/zombies/EnemyIndicatorManager.hpp"
+#include "game/hunt/zombies/Zombie.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr float kPieceLength = 24.1F;
+constexpr int kDeadly = 1'000'000;
+
+class Hunt : public Town {
+protected:
+    void OpenHunt() { Script("tap-within 3 HuntButton\nwait 0.6"); }
+    void EnterHunt() {
+        Enter();
+        OpenHunt();
+    }
+
+    /// Keeps the rangers out of a test that deals the damage itself.
+    static void Disarm() { The<ZombieHuntUI>().ClearVehicleSlots(); }
+
+    static ZombieHuntManager& Manager() { return The<ZombieHuntManager>(); }
+    static Vec3 Carriage() { return The<VehicleController>().Position(); }
+    static RangerCardDatabase& RangerCard(const std::string& name) {
+        return Library::Load<RangerCardDatabase>("cards/rangers/" + name);
+    }
+    static VehicleCardDatabase& VehicleCard(const std::string& name) {
+        return Library::Load<VehicleCardDatabase>("cards/vehicles/" + name);
+    }
+
+    template <class T>
+    static std::vector<T*> Live() {
+        std::vector<T*> live;
+        for (const auto& scene : Scenes::All()) {
+            scene->Root().ForEachInChildren<T>([&](T& one) {
+                if (one.IsLive()) live.push_back(&one);
+            });
+        }
+        return live;
+    }
+
+    static Zombie& Summon(int level, Vec3 fromVehicle) {
+        Zombie& zombie = Manager().SpawnBossFromPool(level, 0);
+        zombie.Self().SetPosition(Carriage() + fromVehicle);
+        return zombie;
+    }
+
+    static void KillAll() {
+        for (Zombie* zombie : Live<Zombie>()) zombie->Damage(kDeadly);
+    }
+
+    /// One run, which stops with its wave still standing.
+    void Drive() {
+        Currency("Fuel").Increase(1);
+        VehicleCard("Pickup").vehicleData.health = kDeadly;
+        Manager().StartGame();
+        Disarm();
+        RunUntil(7, [] { return !The<VehicleController>().IsMoving(); });
+    }
+
+    void Clear(int pieces) {
+        for (int piece = 0; piece < pieces; ++piece) {
+            Drive();
+            KillAll();
+        }
+    }
+};
+
+TEST_F(Hunt, AZombieDiesPaysAndLeavesTheCountOnceHoweverManyBulletsReachIt) {
+    EnterHunt();
+    Disarm();
+    Summon(0, {12, 0, 0});
+    const Zombie& zombie = Summon(140, {0, 0, 5});
+    for (int shot = 0; shot < 3; ++shot) {
+        The<PoolManager>()
+            .BulletPool()
+            .PullAt<BulletZombieHunt>(Carriage() + kUp)
+            .Init(zombie.Position(), kDeadly, 1);
+    }
+    RunFor(0.5);
+    Summon(0, {-12, 0, 0}).Damage(5);
+    EXPECT_FALSE(zombie.IsAlive());
+    EXPECT_EQ(Manager().AliveZombieCount(), 2);
+    EXPECT_EQ(Currency("Star").Current(), 29);
+
+    RunFor(2);
+    EXPECT_FALSE(zombie.IsLive()) << "the corpse goes back to its pool";
+    EXPECT_TRUE(Live<BulletZombieHunt>().empty());
+    EXPECT_TRUE(Live<PrizeZombieHunt>().empty());
+}
+
+TEST_F(Hunt, SixTapsKillTheWeakestZombie) {
+    EnterHunt();
+    Disarm();
+    const Zombie& zombie = Summon(0, {5, 0, 0});
+    for (int tap = 0; tap < 6; ++tap) {
+        EXPECT_TRUE(zombie.IsAlive());
+        const Vec3 point = Manager().ZombieHuntCamera().WorldToScreen(zombie.Position() + kUp);
+        Script(fmt::format("touch {} {}", point.x, point.y));
+    }
+    EXPECT_FALSE(zombie.IsAlive());
+}
+
+TEST_F(Hunt, KillsPayMoneyByTheTownsIncomeAndTheAdvertPaysTheTotalsAgain) {
+    PresetCurrency("Ticket", 1);
+    EnterHunt();
+    Money().SetCurrent(0);
+    GameFunc::GetAllProductionIncome.Provide(Manager(), [] { return BigAmount(100); });
+    for (int kill = 0; kill < 200; ++kill) Manager().GiveZombieLoot(Carriage(), 6);
+    Manager().GiveStarReward(10);
+    const int money = Money().Current().ToInt();
+    const int coins = Currency("Coin").Current().ToInt();
+    EXPECT_EQ(money % 220, 0);
+    EXPECT_NEAR(money / 220.0, 20, 12);
+    EXPECT_NEAR(coins, 20, 12);
+
+    The<Vehicle>().TakeDamage({kDeadly, {}});
+    Script("tap-within 3 HuntResult/Card/Body/Double");
+    EXPECT_EQ(Currency("Star").Current(), 2 * 400 + 10);
+    EXPECT_EQ(Currency("Coin").Current(), 2 * coins);
+    EXPECT_EQ(Money().Current(), 2 * money);
+}
+
+TEST_F(Hunt, AZombieInReachHitsOnceASecondUntilTheVehicleCrashesOnce) {
+    EnterHunt();
+    Disarm();
+    VehicleCard("Pickup").vehicleData.health = 200;
+    int deaths = 0;
+    GameEvents::OnVehicleDie.Add(Manager(), [&] { ++deaths; });
+    Summon(145, {0, 0, 1.9F});
+    RunFor(0.9);
+    EXPECT_TRUE(Shows("85%"));
+    RunFor(0.2);
+    EXPECT_TRUE(Shows("70%"));
+    EXPECT_NEAR(The<Vignette>().Weight(), 0.3F, 1e-4F);
+
+    RunUntil(6, [] { return !The<Vehicle>().IsAlive(); });
+    EXPECT_EQ(At("Healthbar/Label").Get<Text>().GetText(), "0%");
+    The<Vehicle>().TakeDamage({1, {}});
+    EXPECT_FALSE(Manager().CanStartGame());
+    RunFor(2);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(Shows("Hunt over"));
+}
+
+TEST_F(Hunt, ABossLeftBehindVanishesUnpaidWithItsBarAndItsIndicator) {
+    EnterHunt();
+    Disarm();
+    Manager().StartRoutine(Manager().SpawnBoss(160, 2));
+    RunFor(2.1);
+    ASSERT_TRUE(Shows("100%"));
+    Live<Zombie>().at(0)->Self().SetPosition(Carriage() + Vec3(0, 0, 15.1F));
+    const Zombie& near = Summon(0, {0, 0, 14.9F});
+    GameEvents::OnVehicleStop.Raise();
+    RunFrames();
+
+    EXPECT_TRUE(near.IsAlive());
+    EXPECT_EQ(Manager().AliveZombieCount(), 1);
+    EXPECT_TRUE(Live<BossHealthbar>().empty());
+    EXPECT_EQ(Live<Indicator>().size(), 1);
+    EXPECT_EQ(Currency("Star").Current(), 0);
+}
+
+TEST_F(Hunt, EachStopThatLeftZombiesOwesABonusAndACheckpointWaitsForThemAll) {
+    EnterHunt();
+    for (int piece = 0; piece < 3; ++piece) Drive();
+    EXPECT_TRUE(Manager().IsInForcedCombat());
+    Currency("Fuel").Increase(1);
+    EXPECT_FALSE(The<ZombieHuntUI>().StartButton().IsInteractable());
+    EXPECT_EQ(BrindleSave::Load("vehicle_position", 0.0F), 0);
+
+    int bonuses = 0;
+    Currency("Star").OnIncrease.Add(Manager(), [&](BigAmount stars) { bonuses += stars == 10 ? 1 : 0; });
+    KillAll();
+    EXPECT_EQ(bonuses, 2);
+    EXPECT_GT(Currency("Gem").Current(), 0);
+    EXPECT_TRUE(The<ZombieHuntUI>().StartButton().IsInteractable());
+    EXPECT_NEAR(BrindleSave::Load("vehicle_position", 0.0F), 3 * kPieceLength, 0.01F);
+}
+
+TEST_F(Hunt, LeavingAtAnyMomentLeavesNothingBehindAndResumesAtTheCheckpoint) {
+    const auto crash = [this](double seconds) {
+        Drive();
+        The<Vehicle>().TakeDamage({kDeadly, {}});
+        RunFor(seconds);
+    };
+    const std::map<std::string, std::function<void()>> moments{
+        {"driving", [this] { Script("tap Drawer/Start\nwait 3"); }},
+        {"forced combat", [this] { Clear(2), Drive(); }},
+        {"crash", [&] { crash(0.3); }},
+        {"result panel", [&] { crash(2); }},
+    };
+    EnterHunt();
+    Clear(3);
+    RunFor(1);
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        reach();
+        The<ZombieHuntUI>().Hide();
+        RunFrames(2);
+        EXPECT_TRUE(Live<Zombie>().empty());
+        EXPECT_TRUE(Live<PrizeZombieHunt>().empty());
+        RunFor(2);
+        EXPECT_FALSE(Shows("Hunt over"));
+        EXPECT_EQ(Device().Audio().Loops().size(), 1) << "only the music";
+
+        OpenHunt();
+        Script("until 1 1.2\nexpect-no Clear all\nexpect-target RangersTab");
+        EXPECT_NEAR(Carriage().x, 3 * kPieceLength, 0.01F);
+        EXPECT_TRUE(Live<LootUI>().empty());
+        EXPECT_TRUE(Manager().CanStartGame());
+    }
+}
+
+TEST_F(Hunt, LeavingJustAfterTheBossStillOpensTheChest) {
+    PresetSave("Area_Meadow_stageIndex", 2);
+    EnterHunt();
+    Clear(3);
+    Script("tap TownButton\nuntil 2 Tap the chest\nwait 1\nexpect-no Hunt over");
+}
+
+TEST_F(Hunt, AfterTenAreasTheVehicleStillStopsOnItsMark) {
+    Amend("scenes/ZombieHunt.json", R"("volume")", R"("zombieSpawnCount": [1, 1], "volume")");
+    EnterHunt();
+    Clock::SetTimeScale(17);
+    Clear(10 * Area::kPieces);
+    EXPECT_EQ(The<AreaManager>().CurrentAreaIndex(), 10);
+    EXPECT_NEAR(Carriage().x, The<AreaManager>().CurrentActiveArea().Position().x, 0.1F);
+    EXPECT_EQ(At("Road/Areas").Children().size(), 2);
+    Script("until 2 11.1");
+}
+
+TEST_F(Hunt, SavedIndexesOutsideTheirListsAreBroughtIntoRange) {
+    PresetSave("Area_Meadow_stageIndex", 7);
+    PresetSave("zm_current_area_index", -3);
+    PresetSave("SelectCountVehicle", 40);
+    EnterHunt();
+    Script("until 1 1.3\nexpect Old Pickup");
+    EXPECT_EQ(Logged("is out of range: using"), 3);
+    EXPECT_TRUE(Manager().CanStartGame());
+}
+
+TEST_F(Hunt, ARunFillsFreeSeatsWithTheBestRangersAndNoMore) {
+    EnterHunt();
+    for (const char* name : {"Dusty", "Nova", "Sarge"}) RangerCard(name).SetUnlock();
+    Manager().StartGame();
+    const auto& tiles = The<ZombieHuntUI>().RangerTiles();
+    EXPECT_EQ(tiles[0]->GetRangerCard().Name(), "Nova");
+    EXPECT_EQ(tiles[2]->GetRangerCard().Name(), "Sarge");
+    EXPECT_FALSE(tiles[2]->IsEquipped());
+    EXPECT_FALSE(The<Vehicle>().AddRangerToVehicle(RangerCard("Sarge").rangerObj));
+    EXPECT_EQ(Live<Ranger>().size(), 2);
+
+    // As a damaged save might have it.
+    RangerCard("Dusty").rangerData.isEquipped = true;
+    The<ZombieHuntUI>().Hide();
+    OpenHunt();
+    EXPECT_EQ(The<ZombieHuntUI>().GetEquippedRangerCards().size(), 2);
+    Script("tap RangersTab\ntap Sarge\nwait 0.6\nexpect Full\ntap RangerDetails/Card/Body/Equip");
+    EXPECT_FALSE(RangerCard("Sarge").rangerData.isEquipped);
+}
+
+TEST_F(Hunt, ALockedVehicleCanOnlyBeBoughtAndAnUpgradeIsPaidOnce) {
+    PresetCurrency("Star", 10'000);
+    EnterHunt();
+    VehicleCardDatabase& jeep = VehicleCard("Jeep");
+    Script("tap Vehicles/Next\ntap Vehicles/Buy");
+    jeep.Upgrade.Raise();
+    jeep.Equip.Raise();
+    EXPECT_EQ(jeep.vehicleData.level, 0);
+    EXPECT_EQ(BrindleSave::Load("SelectCountVehicle", 0), 0);
+
+    Currency("Gem").SetCurrent(jeep.buyCost);
+    Script("tap Vehicles/Buy\ntap Vehicles/Details\nwait 0.6\ntap VehicleDetails/Card/Close");
+    const BigAmount cost = jeep.vehicleData.cost;
+    Script("tap Vehicles/Details\nwait 0.6\ntap VehicleDetails/Card/Body/Upgrade");
+    EXPECT_EQ(jeep.vehicleData.level, 2);
+    EXPECT_EQ(Currency("Star").Current(), 10'000 - cost);
+    EXPECT_EQ(Currency("Gem").Current(), 0);
+
+    Tap("VehicleDetails/Card/Body/Equip");
+    EXPECT_EQ(The<Vehicle>().GetAvailableSlotCount(), jeep.vehicleData.capacity);
+    EXPECT_FALSE(RangerCard("Scout").rangerData.isEquipped);
+}
+
+}  // namespace
+
+}  // namespace brindle
