@@ -1,5 +1,6 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "game/app/TypeLists.hpp"
+#include "game/rewards/boost/AdsBoost.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
 #include "game/rewards/cards/VehicleCardDatabase.hpp"
 #include "game/rewards/chests/ChestManager.hpp"
@@ -35,6 +36,7 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<OfflinePanel>();
 
     // Boost, store, daily rewards and the wheel
+    types.Add<AdsBoost>();
 }
 
 }  // namespace brindle

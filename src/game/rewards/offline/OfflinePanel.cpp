@@ -105,7 +105,9 @@ void OfflinePanel::MultiplyMoney() {
 }
 
 void OfflinePanel::SaveLastLoginTime() const {
-    if (_isAbsenceSettled) BrindleSave::Save(std::to_string(DateTime::UtcNow().Ticks()), lastLoginId);
+    if (!_isAbsenceSettled) return;
+    BrindleSave::Save(std::to_string(DateTime::UtcNow().Ticks()), lastLoginId);
+    OnLastLoginTimeSaved.Raise();
 }
 
 }  // namespace brindle

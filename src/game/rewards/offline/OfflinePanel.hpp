@@ -37,6 +37,9 @@ public:
     void GivePrize();
     void MultiplyMoney();
 
+    /// The next absence counts from now: the moment to store whatever it is taken off.
+    Event<> OnLastLoginTimeSaved;
+
 private:
     Routine OfferReward();
     void SaveLastLoginTime() const;
