@@ -119,10 +119,12 @@ const NavNode* NavGrid::NodeAt(Vec3 point) const {
     return node;
 }
 
-bool NavGrid::Offers(NavCell cell, AreaMask areas) const {
-    const NavNode* node = TopOf(cell);
-    while (node && !node->areas.Meets(areas)) node = node->below;
-    return node != nullptr;
+const NavNode* NavGrid::Lowest(NavCell cell, AreaMask areas) const {
+    const NavNode* lowest = nullptr;
+    for (const NavNode* node = TopOf(cell); node; node = node->below) {
+        if (node->areas.Meets(areas)) lowest = node;
+    }
+    return lowest;
 }
 
 const NavNode* NavGrid::Nearest(Vec3 point, AreaMask areas) const {

@@ -71,8 +71,8 @@ public:
 
     /// The node under a point that is nearest to it in height, or null.
     const NavNode* NodeAt(Vec3 point) const;
-    /// Whether any floor of the cell is in one of the areas.
-    bool Offers(NavCell cell, AreaMask areas) const;
+    /// The lowest floor of the cell that is in one of the areas, or null.
+    const NavNode* Lowest(NavCell cell, AreaMask areas) const;
     /// The nearest node of the areas that is clear of walls, or null when there is none.
     const NavNode* Nearest(Vec3 point, AreaMask areas) const;
 

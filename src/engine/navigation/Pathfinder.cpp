@@ -43,13 +43,14 @@ NavPath Pathfinder::Find(Vec3 from, Vec3 to, AreaMask areas) {
         if (!start) return path;
         from = path.corners[path.count++] = MiddleOf(*start);
     }
-    if (const NavNode* end = NavGrid::Trace(*start, OnMap(from), OnMap(to), areas, NavGrid::Brush::AtEnds)) {
-        path.end = path.corners[path.count++] = PointOn(*end, OnMap(to));
+    _goal = _grid.Lowest(wanted, areas);
+    if (_goal && NavGrid::Trace(*start, OnMap(from), OnMap(to), areas, NavGrid::Brush::AtEnds) == _goal) {
+        path.end = path.corners[path.count++] = PointOn(*_goal, OnMap(to));
         return path;
     }
 
-    const NavNode* substitute = _grid.Offers(wanted, areas) ? nullptr : _grid.Nearest(to, areas);
-    _goal = substitute ? substitute->cell : wanted;
+    if (!_goal) _goal = _grid.Nearest(to, areas);
+    if (!_goal) return path;
     _areas = areas;
     const NavNode& last = Search(*start);
     path.end = last.cell == wanted ? PointOn(last, OnMap(to)) : MiddleOf(last);
@@ -63,12 +64,14 @@ const NavNode& Pathfinder::Search(const NavNode& start) {
     Offer(start, nullptr, 0);
     const NavNode* nearest = &start;
     float least = std::numeric_limits<float>::max();
-    while (!_open.empty() && least > 0) {
+    while (!_open.empty()) {
         std::pop_heap(_open.begin(), _open.end());
         const NavNode& node = *_open.back().node;
         _open.pop_back();
+        if (&node == _goal) return node;
         if (std::exchange(RecordOf(node).isSettled, true)) continue;
-        if (const float left = CellsBetween(node.cell, _goal); left < least && node.areas.Meets(_areas)) {
+        if (const float left = CellsBetween(node.cell, _goal->cell);
+            left < least && node.areas.Meets(_areas)) {
             least = left;
             nearest = &node;
         }
@@ -105,7 +108,7 @@ void Pathfinder::Offer(const NavNode& node, const NavNode* previous, float cost)
     Record& record = RecordOf(node);
     if (record.search == _search && (record.isSettled || record.cost <= cost)) return;
     record = {previous, cost, _search, false};
-    _open.push_back({cost + kEagerness * CellsBetween(node.cell, _goal), &node});
+    _open.push_back({cost + kEagerness * CellsBetween(node.cell, _goal->cell), &node});
     std::push_heap(_open.begin(), _open.end());
 }
 

@@ -21,8 +21,8 @@ class Pathfinder {
 public:
     explicit Pathfinder(const NavGrid& grid);
 
-    /// The destination's height does not count: the walk ends on whichever floor of `areas` comes first
-    /// there. From outside those areas it begins with the way into them.
+    /// The destination's height does not count: the walk ends on the lowest floor of `areas` there, wherever
+    /// it began. From outside those areas it begins with the way into them.
     NavPath Find(Vec3 from, Vec3 to, AreaMask areas);
 
 private:
@@ -51,7 +51,7 @@ private:
     std::vector<Candidate> _open;
     std::vector<const NavNode*> _trail;
     std::uint32_t _search = 0;
-    NavCell _goal{0};
+    const NavNode* _goal = nullptr;
     AreaMask _areas;
 };
 

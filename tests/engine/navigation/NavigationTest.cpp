@@ -169,6 +169,11 @@ TEST_F(NavigationTest, AnAgentWalksOntoItsAreasFromAnywhere) {
     }
 }
 
+TEST_F(NavigationTest, AWalkerComesDownFromABalconyForTheGroundBeneathIt) {
+    const Vec3 ground{-3.75F, 0, 14};
+    EXPECT_TRUE(Arrives(Send({-2, 4, 14}, ground, Villager("SecondFloor")), ground));
+}
+
 TEST_F(NavigationTest, ADoorThatClosesHoldsAWalkerUntilItOpens) {
     const NavAgent& agent = Send({0, 0, 8}, {0, 0, -4});
     RunFor(1);
