@@ -8,6 +8,7 @@
 #include "game/foundation/views/ViewController.hpp"
 #include "game/rewards/cards/GameRankDataBase.hpp"
 #include "game/rewards/inventory/Inventory.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 
 namespace brindle {
 
@@ -18,6 +19,7 @@ void GlobalInstaller::Describe(Fields& fields) {
     fields.Required("globalProperties", globalProperties);
     fields.Required("poolManager", poolManager);
     fields.Required("gameRankDataBase", gameRankDataBase);
+    fields.Required("workshopUpgradeDatabase", workshopUpgradeDatabase);
     fields.Required("dataManager", dataManager);
     fields.Required("settingsManager", settingsManager);
 }
@@ -31,6 +33,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IFeedbackPlayer>(*settingsManager);
     container.Bind(*settingsManager);
     container.Bind(*gameRankDataBase);
+    container.Bind(*workshopUpgradeDatabase);
     container.Bind(*vController);
     dataManager->SetInventory(container.Create<Inventory>(*globalProperties));
     Log::Info("Installing bindings..");

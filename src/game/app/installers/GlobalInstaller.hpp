@@ -12,6 +12,7 @@ class PoolManager;
 class SceneBootstrapper;
 class SettingsManager;
 class ViewController;
+class WorkshopUpgradeDatabase;
 
 /// Binds the single instances that every scene may ask for. All of them live in the first scene.
 class GlobalInstaller final : public Installer {
@@ -26,6 +27,7 @@ private:
     InventoryGlobalProperties* globalProperties = nullptr;
     Ref<PoolManager> poolManager;
     GameRankDataBase* gameRankDataBase = nullptr;
+    WorkshopUpgradeDatabase* workshopUpgradeDatabase = nullptr;
     Ref<DataManager> dataManager;
     Ref<SettingsManager> settingsManager;
 };
