@@ -5,10 +5,20 @@
 #include "game/rewards/cards/VehicleCardDatabase.hpp"
 #include "game/rewards/chests/ChestManager.hpp"
 #include "game/rewards/chests/ChestObj.hpp"
+#include "game/rewards/daily/DailyRewardItemUI.hpp"
+#include "game/rewards/daily/DailyTiles.hpp"
 #include "game/rewards/inventory/CharacterAvatar.hpp"
 #include "game/rewards/inventory/PlayerInventoryController.hpp"
+#include "game/rewards/ladder/StackRewardedPanel.hpp"
 #include "game/rewards/offline/OfflinePanel.hpp"
 #include "game/rewards/progress/LevelProgress.hpp"
+#include "game/rewards/store/ExchangeProductUI.hpp"
+#include "game/rewards/store/Products.hpp"
+#include "game/rewards/store/StorePanel.hpp"
+#include "game/rewards/store/StorePopups.hpp"
+#include "game/rewards/wheel/SpinDataSO.hpp"
+#include "game/rewards/wheel/SpinPanel.hpp"
+#include "game/rewards/wheel/SpinRewarded.hpp"
 
 namespace brindle {
 
@@ -37,6 +47,39 @@ void AddRewardsTypes(TypeRegistry& types) {
 
     // Boost, store, daily rewards and the wheel
     types.Add<AdsBoost>();
+    types.Add<BoostExchangeProduct>();
+    types.Add<ConfirmationPopup>();
+    types.Add<ExchangeChestProduct>();
+    types.Add<ExchangeMoneyProduct>();
+    types.Add<ExchangeProductUI>();
+    types.Add<InfoPopup>();
+    types.Add<InstantIncomeExchangeProduct>();
+    types.Add<ProductData>();
+    types.Add<RunningBoosts>();
+    types.Add<StoreCategoryTab>();
+    types.Add<StorePanel>();
+    types.Add<StoreUI>();
+    types.Add<BoostDailyLoginDataSO>();
+    types.Add<ChestDailyLoginDataSO>();
+    types.Add<DailyChestRewardItem>();
+    types.Add<DailyGemLogin>();
+    types.Add<DailyLoginBoost>();
+    types.Add<DailyLoginChest>();
+    types.Add<DailyLoginIncome>();
+    types.Add<DailyLoginPanel>();
+    types.Add<DailyRewardItemUI>();
+    types.Add<DailyRewardResourceItem>();
+    types.Add<GemDailyLoginDataSO>();
+    types.Add<IncomeDailyLoginDataSO>();
+    types.Add<SpinDataSO>();
+    types.Add<SpinPanel>();
+    types.Add<SpinRewardedChest>();
+    types.Add<SpinRewardedFreeCount>();
+    types.Add<SpinRewardedResource>();
+    types.Add<SpinRewardedResourceMoney>();
+    types.Add<StackResourceRewarded>();
+    types.Add<StackRewarded>();
+    types.Add<StackRewardedPanel>();
 }
 
 }  // namespace brindle

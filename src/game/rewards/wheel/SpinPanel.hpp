@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Tween.hpp"
+#include "game/foundation/views/Notification.hpp"
+#include "game/foundation/views/UIPanelManager.hpp"
+
+namespace brindle {
+
+class Image;
+class SpinDataSO;
+class SpinRewarded;
+class Text;
+
+/// The wheel of prizes. Its sectors follow clockwise from the pointer, at which the first one begins. It
+/// wants attention while a free spin is left.
+class SpinPanel final : public PanelView, public INotificationSender {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void Start() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { FinishSpinEarly(); }
+    void Show() override;
+
+    void Turn();
+    void SetView();
+    /// Adds free spins.
+    void SetWheelRight(int value);
+
+private:
+    void GetRandom();
+    void Spin();
+    /// The spin is paid for, and the game may not come back to see it end.
+    void FinishSpinEarly();
+    void GivePrize();
+
+    SpinDataSO* spinDataSo = nullptr;
+    Ref<Object> wheel;
+    Ref<Text> spinButtonTMP;
+    Ref<Button> turnButton;
+    /// The sectors' weights.
+    std::vector<int> percents = std::vector<int>(8, 45);
+    Ref<Text> freeCountTMP;
+    Ref<Image> videoIconImage;
+    std::vector<Ref<SpinRewarded>> spinRewardedData;
+
+    /// Where the spin ends, in degrees, and in which sector.
+    int _angle = 0;
+    int _prizeIndex = 0;
+    Tween _spin;
+};
+
+}  // namespace brindle
