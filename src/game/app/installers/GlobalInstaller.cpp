@@ -7,6 +7,7 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/views/ViewController.hpp"
 #include "game/rewards/cards/GameRankDataBase.hpp"
+#include "game/rewards/inventory/CharacterAvatar.hpp"
 #include "game/rewards/inventory/Inventory.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 
@@ -20,6 +21,7 @@ void GlobalInstaller::Describe(Fields& fields) {
     fields.Required("poolManager", poolManager);
     fields.Required("gameRankDataBase", gameRankDataBase);
     fields.Required("workshopUpgradeDatabase", workshopUpgradeDatabase);
+    fields.Required("avatar", avatar);
     fields.Required("dataManager", dataManager);
     fields.Required("settingsManager", settingsManager);
 }
@@ -30,6 +32,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
     container.Bind(resourceSoHandler);
     container.Bind(*globalProperties);
     container.Bind(*poolManager);
+    container.Bind(*avatar);
     container.Bind<IFeedbackPlayer>(*settingsManager);
     container.Bind(*settingsManager);
     container.Bind(*gameRankDataBase);

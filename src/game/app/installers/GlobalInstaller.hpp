@@ -5,6 +5,7 @@
 
 namespace brindle {
 
+class CharacterAvatar;
 class DataManager;
 class GameRankDataBase;
 class InventoryGlobalProperties;
@@ -28,6 +29,7 @@ private:
     Ref<PoolManager> poolManager;
     GameRankDataBase* gameRankDataBase = nullptr;
     WorkshopUpgradeDatabase* workshopUpgradeDatabase = nullptr;
+    Ref<CharacterAvatar> avatar;
     Ref<DataManager> dataManager;
     Ref<SettingsManager> settingsManager;
 };

@@ -16,6 +16,8 @@
 #include "game/rewards/store/Products.hpp"
 #include "game/rewards/store/StorePanel.hpp"
 #include "game/rewards/store/StorePopups.hpp"
+#include "game/rewards/wardrobe/CharacterRotator.hpp"
+#include "game/rewards/wardrobe/InventoryPanel.hpp"
 #include "game/rewards/wheel/SpinDataSO.hpp"
 #include "game/rewards/wheel/SpinPanel.hpp"
 #include "game/rewards/wheel/SpinRewarded.hpp"
@@ -29,6 +31,17 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<InventoryItemDefinitionSO>();
     types.Add<InventoryItemUpgradeDatabase>();
     types.Add<PlayerInventoryController>();
+
+    // Its screens
+    types.Add<CharacterRotator>();
+    types.Add<InventoryCategory>();
+    types.Add<InventoryItemDetailsUI>();
+    types.Add<InventoryItemStatContainer>();
+    types.Add<InventoryItemUI>();
+    types.Add<InventoryItemUpgradeUI>();
+    types.Add<InventoryPanel>();
+    types.Add<InventorySlotUI>();
+    types.Add<StatView>();
 
     // Chests and cards
     types.Add<ChestData>();

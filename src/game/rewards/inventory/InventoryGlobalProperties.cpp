@@ -1,6 +1,9 @@
 #include "game/rewards/inventory/InventoryGlobalProperties.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "game/rewards/wardrobe/InventoryCategory.hpp"
+#include "game/rewards/wardrobe/InventoryItemUI.hpp"
+#include "game/rewards/wardrobe/InventorySlotUI.hpp"
 
 namespace brindle {
 namespace {
@@ -30,6 +33,9 @@ void InventoryGlobalProperties::Describe(Fields& fields) {
     fields.Required("frameSpritesByRarity", frameSpritesByRarity);
     fields.Required("iconByCategories", iconByCategories);
     fields.Required("lockedSprite", lockedSprite);
+    fields.Required("itemUIPrefab", itemUIPrefab);
+    fields.Required("slotPrefab", slotPrefab);
+    fields.Required("category", category);
     fields.Required("existingCategories", existingCategories);
 }
 

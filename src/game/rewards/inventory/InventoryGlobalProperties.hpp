@@ -3,10 +3,15 @@
 #include <map>
 #include <vector>
 
+#include "engine/scene/Template.hpp"
 #include "game/foundation/levels/LevelStrategies.hpp"
 #include "game/rewards/inventory/InventoryItemDefinitionSO.hpp"
 
 namespace brindle {
+
+class InventoryCategory;
+class InventoryItemUI;
+class InventorySlotUI;
 
 /// What item levels cost and what fed items give. A question that the tables do not cover gives -1.
 class InventoryItemUpgradeDatabase final : public Asset {
@@ -54,12 +59,18 @@ public:
     Sprite GetFrameByRarity(EInventoryItemRarity rarity) const { return frameSpritesByRarity.at(rarity); }
     Sprite GetCategoryIconByType(EInventoryItemType type) const { return iconByCategories.at(type); }
     Sprite LockedSprite() const { return lockedSprite; }
+    const TemplateOf<InventoryItemUI>& ItemUIPrefab() const { return itemUIPrefab; }
+    const TemplateOf<InventorySlotUI>& SlotPrefab() const { return slotPrefab; }
+    const TemplateOf<InventoryCategory>& CategoryPrefab() const { return category; }
 
 private:
     InventoryItemUpgradeDatabase* upgradeDatabase = nullptr;
     std::map<EInventoryItemRarity, Sprite> frameSpritesByRarity;
     std::map<EInventoryItemType, Sprite> iconByCategories;
     Sprite lockedSprite;
+    TemplateOf<InventoryItemUI> itemUIPrefab;
+    TemplateOf<InventorySlotUI> slotPrefab;
+    TemplateOf<InventoryCategory> category;
     /// The types that have a slot.
     std::vector<EInventoryItemType> existingCategories;
 };

@@ -10,6 +10,7 @@
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/stats/StatController.hpp"
+#include "game/rewards/wardrobe/InventoryPanel.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/servers/Server.hpp"
 #include "game/settlement/villagers/Villager.hpp"
@@ -50,12 +51,13 @@ void ServingArea::Describe(Fields& fields) {
 
 void ServingArea::Construct(ResourceSoHandler& resourceSoHandler, Inventory& inventory,
                             PoolManager& poolManager, OrderDatabase& orderDatabase,
-                            SettingsManager& settingsManager) {
+                            SettingsManager& settingsManager, IViewController& viewController) {
     _moneyResource = resourceSoHandler.moneyResourceSo;
     _inventory = &inventory;
     _poolManager = &poolManager;
     _orderDatabase = &orderDatabase;
     _settingsManager = &settingsManager;
+    _viewController = &viewController;
 }
 
 void ServingArea::OnEnable() {
@@ -69,6 +71,7 @@ void ServingArea::Start() {
     BuildQueues();
     _heroServer = &SpawnHeroServer();
     _heroServer->InitializeEquipment(*_inventory);
+    _viewController->GetView<InventoryPanel>()->InitializeStatsOnPlayer(playerStatController->GetAllStats());
     for (int left = BrindleSave::Load(kServerCountKey, 0); left > 0; --left) {
         SpawnAIServer(serverPleb, false, false);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/BigAmount.hpp"
+#include "game/foundation/views/ViewController.hpp"
 #include "game/rewards/inventory/Inventory.hpp"
 #include "game/settlement/serving/Order.hpp"
 #include "game/settlement/serving/QueueSystem.hpp"
@@ -28,7 +29,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Construct(ResourceSoHandler& resourceSoHandler, Inventory& inventory, PoolManager& poolManager,
-                   OrderDatabase& orderDatabase, SettingsManager& settingsManager);
+                   OrderDatabase& orderDatabase, SettingsManager& settingsManager,
+                   IViewController& viewController);
     void OnEnable() override;
     void Start() override;
 
@@ -105,6 +107,7 @@ private:
 
     ResourceSO* _moneyResource = nullptr;
     Inventory* _inventory = nullptr;
+    IViewController* _viewController = nullptr;
     OrderDatabase* _orderDatabase = nullptr;
     Ref<PoolManager> _poolManager;
     Ref<SettingsManager> _settingsManager;
