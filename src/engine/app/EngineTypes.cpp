@@ -11,6 +11,7 @@
 #include "engine/physics/Trigger.hpp"
 #include "engine/scene/TypeRegistry.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/services/DebugPanel.hpp"
 #include "engine/services/HouseAdverts.hpp"
 #include "engine/services/Social.hpp"
 #include "engine/ui/Button.hpp"
@@ -75,6 +76,7 @@ void AddEngineTypes(TypeRegistry& types) {
     // Sound and services
     types.Add<AdvertCard>();
     types.Add<Analytics>();
+    types.Add<DebugPanel>();
     types.Add<HouseAdverts>();
     types.Add<AudioSource>();
     types.Add<Social>();

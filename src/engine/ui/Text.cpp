@@ -61,6 +61,12 @@ void Text::SetText(std::string_view value) {
     Invalidate();
 }
 
+void Text::SetInk(Color ink) {
+    SetColor(ink);
+    outline = IsLight(ink) ? kUsualOutline : 0;
+    shadow = IsLight(ink) ? kUsualShadow : 0;
+}
+
 void Text::SetFontSize(float value) {
     if (std::exchange(size, value) != value) Invalidate();
 }

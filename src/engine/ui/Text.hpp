@@ -17,6 +17,8 @@ public:
 
     float FontSize() const { return size; }
     void SetFontSize(float value);
+    /// Sets the colour together with the outline and shadow that are usual for it.
+    void SetInk(Color ink);
 
     /// Where the letters are, around the pivot, and the size to which they were shrunk.
     Box2 InkBox();

@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.hpp"
 #include "game/app/TypeLists.hpp"
+#include "game/progression/debug/DebugOptions.hpp"
+#include "game/progression/debug/Hack.hpp"
 #include "game/progression/map/MapInfoPanel.hpp"
 #include "game/progression/map/MapPanel.hpp"
 #include "game/progression/map/NextLevelSplash.hpp"
@@ -67,6 +69,8 @@ void AddProgressionTypes(TypeRegistry& types) {
     types.Add<TutorialMask>();
 
     // Debug options
+    types.Add<DebugOptions>();
+    types.Add<Hack>();
 }
 
 }  // namespace brindle

@@ -117,7 +117,7 @@ void InventoryItemUpgradeUI::SetLevelTexts() {
     if (gain > 0) profit += fmt::format(" > {:.1f}%", item.GetTargetProfitValue(GetTotalProfitPercentage()));
     potentialLevelText->SetText(profit);
     for (const Ref<Text>& text : {header.levelText, potentialLevelText}) {
-        text->SetColor(gain > 0 ? gainColor : plainColor);
+        text->SetInk(gain > 0 ? gainColor : plainColor);
     }
 
     const LevelSystem preview = Preview();
