@@ -1,0 +1,78 @@
+// What the page calls. Positions are in the canvas's pixels, from its top left.
+
+#include <cstdlib>
+
+#include <emscripten.h>
+
+#include "engine/core/Screen.hpp"
+#include "engine/input/Input.hpp"
+#include "host/web/ContentPack.hpp"
+#include "host/web/WebHost.hpp"
+
+namespace brindle {
+namespace {
+
+/// Never destroyed: the page goes away with it.
+WebHost* webHost = nullptr;
+
+template <class Call>
+void OrReportFailure(const Call& call) {
+    try {
+        call();
+    } catch (const std::exception& failure) {
+        ReportFailure(failure.what());
+    }
+}
+
+Vec2 ToScreenUnits(float x, float y) {
+    return Vec2(x, static_cast<float>(Screen::Pixels().y) - y) / Screen::PixelsPerUnit();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE bool OpenGraphics() {
+    return WebHost::OpenGraphics();
+}
+
+/// Takes over the pack's memory.
+EMSCRIPTEN_KEEPALIVE void Launch(char* pack, int size, unsigned seed, bool isDebug, double now) {
+    OrReportFailure([&] {
+        ContentFiles files = Unpack({pack, static_cast<std::size_t>(size)});
+        std::free(pack);
+        webHost = new WebHost(std::move(files), seed, isDebug, now);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void Refresh(double now) {
+    OrReportFailure([&] { webHost->Refresh(now); });
+}
+
+EMSCRIPTEN_KEEPALIVE void SetPaused(bool paused, double now) {
+    webHost->SetPaused(paused, now);
+}
+
+EMSCRIPTEN_KEEPALIVE void ForgetGraphics() {
+    webHost->ForgetGraphics();
+}
+
+EMSCRIPTEN_KEEPALIVE void Resize(int width, int height, float left, float bottom, float right, float top) {
+    Screen::SetPixels({width, height}, {left, bottom, right, top});
+}
+
+EMSCRIPTEN_KEEPALIVE void FeedTouch(int finger, TouchPhase phase, float x, float y) {
+    Input::FeedTouch(finger, phase, ToScreenUnits(x, y));
+}
+
+EMSCRIPTEN_KEEPALIVE void FeedScroll(float notches, float x, float y) {
+    Input::FeedScroll({0, notches}, ToScreenUnits(x, y));
+}
+
+EMSCRIPTEN_KEEPALIVE void FeedKey(char key) {
+    Input::FeedKey(key);
+}
+
+}  // extern "C"
+
+}  // namespace brindle

@@ -1,0 +1,65 @@
+#include "host/web/PageDevices.hpp"
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include <emscripten.h>
+
+// `Module.page` is what main.js hands to the game. A text comes back in memory that the caller frees.
+// clang-format off
+EM_JS(char*, PageRead, (), {
+    const text = Module.page.store.read();
+    return text === null ? 0 : allocateUTF8(text);
+});
+EM_JS(bool, PageWrite, (const char* text, int size), { return Module.page.store.write(UTF8ToString(text, size)); });
+EM_JS(char*, PageSetAside, (), {
+    const name = Module.page.store.setAside();
+    return name === null ? 0 : allocateUTF8(name);
+});
+EM_JS(void, PageVibrate, (const int* pattern, int count), {
+    Module.page.vibrate(Array.from(HEAP32.subarray(pattern / 4, pattern / 4 + count)));
+});
+EM_JS(void, PageKeepAwake, (bool isWanted), { Module.page.wakeLock.setWanted(!!isWanted); });
+EM_JS(void, PageFail, (const char* reason), { Module.page.fail(UTF8ToString(reason)); });
+// clang-format on
+
+namespace brindle {
+namespace {
+
+std::optional<std::string> TakePageText(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PageStorage::Read() {
+    return TakePageText(PageRead());
+}
+
+void PageStorage::Write(std::string_view text) {
+    if (!PageWrite(text.data(), static_cast<int>(text.size()))) {
+        throw std::runtime_error("the browser's storage is full, switched off or in use by another tab");
+    }
+}
+
+std::string PageStorage::SetAside() {
+    std::optional<std::string> name = TakePageText(PageSetAside());
+    if (!name) throw std::runtime_error("the browser's storage is full");
+    return *name;
+}
+
+void PageVibrator::Vibrate(VibrationPattern pattern) {
+    PageVibrate(pattern.data(), static_cast<int>(pattern.size()));
+}
+
+void KeepScreenAwake(bool isWanted) {
+    PageKeepAwake(isWanted);
+}
+
+void ReportFailure(const char* reason) {
+    PageFail(reason);
+}
+
+}  // namespace brindle

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/services/Haptics.hpp"
+#include "engine/storage/PreferenceStorage.hpp"
+
+namespace brindle {
+
+/// The browser's local storage, by way of the page's store.js.
+class PageStorage final : public PreferenceStorage {
+public:
+    std::optional<std::string> Read() override;
+    void Write(std::string_view text) override;
+    std::string SetAside() override;
+};
+
+class PageVibrator final : public Vibrator {
+public:
+    void Vibrate(VibrationPattern pattern) override;
+};
+
+void KeepScreenAwake(bool isWanted);
+
+/// The page tells the player, and runs no further frame.
+void ReportFailure(const char* reason);
+
+}  // namespace brindle

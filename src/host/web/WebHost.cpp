@@ -1,0 +1,48 @@
+#include "host/web/WebHost.hpp"
+
+#include <emscripten/html5.h>
+
+#include "engine/app/Display.hpp"
+#include "game/app/Game.hpp"
+
+namespace brindle {
+
+bool WebHost::OpenGraphics() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.alpha = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
+    return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+WebHost::WebHost(ContentFiles files, std::uint64_t seed, bool isDebug, double now)
+    : _content(std::move(files)), _types(GameTypes()), _application(Devices(seed, isDebug), _types) {
+    _application.Launch(kFirstScene);
+    _pacer.Restart(now);
+}
+
+Host WebHost::Devices(std::uint64_t seed, bool isDebug) {
+    return {.content = &_content,
+            .audio = &_audio,
+            .vibrator = &_vibrator,
+            .storage = &_storage,
+            .seed = seed,
+            .isDebug = isDebug};
+}
+
+void WebHost::Refresh(double now) {
+    const std::optional<float> seconds = _pacer.TakeFrame(now, Display::TargetFrameRate());
+    if (!seconds) return;
+    _application.RunFrame(*seconds);
+    if (!_renderer) _renderer.emplace();
+    _renderer->Draw();
+    if (std::exchange(_maySleep, Display::MaySleep()) != Display::MaySleep()) KeepScreenAwake(!_maySleep);
+}
+
+void WebHost::SetPaused(bool paused, double now) {
+    _application.SetPaused(paused);
+    _pacer.Restart(now);
+}
+
+}  // namespace brindle

@@ -1,0 +1,107 @@
+import assert from 'node:assert/strict';
+import { after, test } from 'node:test';
+
+import { GAME_HEIGHT, Tab, openBrowser } from './phone.js';
+
+const SPLASH_SECONDS = 3.6;
+const STORY_PIECES = 10;
+const STORY_NEXT = [540, 108];
+const SETTINGS = [1002, GAME_HEIGHT - 72];
+const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
+const BACKDROP = [540, 400];
+// In levels of 255: figures that walk about change a picture by less, and a pan by more.
+const SAME_PICTURE = 6;
+
+const browser = await openBrowser();
+after(() => browser.close());
+
+const difference = (a, b) => a.reduce((sum, level, index) => sum + Math.abs(level - b[index]), 0) / a.length;
+
+async function phoneFor(t) {
+  const phone = await browser.newPhone();
+  t.after(() => phone.close());
+  return phone;
+}
+
+async function startedTab(phone, prepare) {
+  const tab = await Tab.open(phone, prepare);
+  await tab.started();
+  return tab;
+}
+
+test('the first minutes by touch, a lost context and a reload', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  await tab.play(SPLASH_SECONDS);
+  for (let piece = 0; piece < STORY_PIECES; ++piece) await tab.touch(STORY_NEXT);
+  await tab.play(0.5);
+  const town = await tab.glance();
+  assert.ok(new Set(town).size > 50, 'it draws');
+
+  await tab.touch([540, 600], [540, 800], [540, 1000], [540, 1200], [540, 1400]);
+  const panned = await tab.glance();
+  assert.ok(difference(town, panned) > SAME_PICTURE, 'a drag pans');
+
+  await tab.page.evaluate(async () => {
+    const canvas = document.getElementById('canvas');
+    const saboteur = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    const heard = (type) => new Promise((resolve) => canvas.addEventListener(type, () => setTimeout(resolve)));
+    await Promise.all([heard('webglcontextlost'), saboteur.loseContext()]);
+    await Promise.all([heard('webglcontextrestored'), saboteur.restoreContext()]);
+  });
+  await tab.play(0.2);
+  assert.ok(difference(panned, await tab.glance()) < SAME_PICTURE, 'the picture is back');
+
+  await tab.touch(SETTINGS, [SETTINGS[0] + 12, SETTINGS[1] - 8]);
+  await tab.play(0.5);
+  await tab.touch(MUSIC_SWITCH);
+  await tab.touch(BACKDROP);
+  await tab.page.reload();
+  await tab.started();
+  assert.equal((await tab.saved()).IsMusicOn, 'false', 'a wobbly tap counts, and closing the page saves');
+
+  assert.deepEqual(tab.errors, []);
+  assert.deepEqual(tab.requests.filter((url) => !url.startsWith(browser.baseURL)), []);
+});
+
+test('no WebGL 2 and a failed download are explained', async (t) => {
+  const phone = await phoneFor(t);
+  const blind = await Tab.open(phone, (page) => page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null'));
+  assert.match(await blind.message(), /WebGL 2/);
+  const cutOff = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort()));
+  assert.match(await cutOff.message(), /could not be downloaded/);
+});
+
+test('a full storage is announced and leaves the old save whole', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  await tab.saved();
+  const before = await tab.storedText();
+  await tab.page.evaluate(`void (Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); })`);
+  await tab.saved();
+  assert.ok(await tab.page.isVisible('#unsaved'));
+  assert.equal(await tab.storedText(), before);
+});
+
+test('the older of two tabs stops and writes nothing', async (t) => {
+  const phone = await phoneFor(t);
+  const older = await startedTab(phone);
+  const newer = await startedTab(phone);
+  assert.match(await older.message(), /another tab/);
+  await newer.setHidden(true);
+  const progress = await newer.storedText();
+  await older.setHidden(true);
+  await older.page.close({ runBeforeUnload: true });
+  assert.equal(await newer.storedText(), progress);
+});
+
+test('an unreadable save is kept aside for the one before it', async (t) => {
+  const phone = await phoneFor(t);
+  const previous = JSON.stringify({ BrindleKiln: JSON.stringify({ IsSoundOn: 'false' }) });
+  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  await tab.message();
+  await tab.store('{"Brindle');
+  await tab.store(previous, '.previous');
+  await tab.page.reload();
+  await tab.started();
+  assert.equal((await tab.saved()).IsSoundOn, 'false');
+  assert.equal(await tab.storedText('.unreadable-1'), '{"Brindle');
+});
