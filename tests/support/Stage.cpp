@@ -35,8 +35,13 @@ Stage::~Stage() {
     EXPECT_THAT(_errors, testing::IsEmpty()) << "errors were logged";
 }
 
-void Stage::Play(std::string scene) {
-    files["scenes/Test.json"] = std::move(scene);
+void Stage::Play(const std::string& scene) {
+    const bool isNew = std::exchange(files["scenes/Test.json"], scene) != scene;
+    if (_device && isNew) {
+        // The device, with what was preset on it, stays; it finds the new content at the same address.
+        _device->Quit();
+        ReadContent();
+    }
     Device().Launch("Test");
     RunFrames();
 }
@@ -85,12 +90,14 @@ ResourceSO& Stage::Currency(std::string_view name) {
 }
 
 HeadlessHost& Stage::Device() {
-    if (!_device) {
-        ContentFiles all = files;
-        all.merge(ReadGameFiles());
-        _device.emplace(_content.emplace(std::move(all)), types);
-    }
+    if (!_device) _device.emplace(ReadContent(), types);
     return *_device;
+}
+
+Content& Stage::ReadContent() {
+    ContentFiles all = files;
+    all.merge(ReadGameFiles());
+    return _content.emplace(std::move(all));
 }
 
 bool Stage::RunUntil(double seconds, const std::function<bool()>& condition) {

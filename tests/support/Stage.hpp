@@ -23,7 +23,7 @@ protected:
     ~Stage() override;
 
     /// Launches with one scene of the test's own, and runs its first frame.
-    void Play(std::string scene);
+    void Play(const std::string& scene);
     /// Launches the game itself.
     void PlayGame();
     /// Launches the game and plays until the town is in and the splash has ended.
@@ -73,6 +73,8 @@ protected:
     TypeRegistry types = GameTypes();
 
 private:
+    Content& ReadContent();
+
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;
     LogCapture _capture;
