@@ -78,7 +78,9 @@ void TutorialStep::StopPointing() {
 }
 
 ProductionMachine* TutorialStep::FindMachine(const ProductionMachineData& data) {
-    for (const Ref<ProductionMachine>& machine : Scenes::FindFirst<ServingArea>()->AllProductionMachines()) {
+    const ServingArea* servingArea = Scenes::FindFirst<ServingArea>();
+    if (!servingArea) return nullptr;
+    for (const Ref<ProductionMachine>& machine : servingArea->AllProductionMachines()) {
         if (&machine->GetProductionMachineData() == &data) return machine.Get();
     }
     return nullptr;
