@@ -8,6 +8,7 @@
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
+#include "game/settlement/workshops/Workshop.hpp"
 
 namespace brindle {
 namespace {
@@ -34,6 +35,15 @@ ProductionMachine& TownStaging::OpenMachine(int index, int level) {
     return machine;
 }
 
+Workshop& TownStaging::OpenWorkshop(Workshop& workshop) {
+    auto& coins = Library::Load<ResourceSO>("currencies/Coin");
+    const BigAmount balance = coins.Current();
+    coins.SetCurrent(workshop.Detail().openCost);
+    workshop.Panel().Handler().openCostButton->OnClick.Raise();
+    coins.SetCurrent(balance);
+    return workshop;
+}
+
 Server& TownStaging::Hire(bool inBox) {
     return InTown<ServingArea>().SpawnAIServer({Template::Load("town/serving/Server")}, inBox, true);
 }
@@ -45,6 +55,7 @@ Villager& TownStaging::Settle() {
 void TownStaging::MakeTownBusy(int servers, int villagers) {
     const auto machines = std::ssize(InTown<ServingArea>().AllProductionMachines());
     for (int index = 0; index < machines; ++index) OpenMachine(index);
+    for (const auto& scene : Scenes::All()) scene->Root().ForEachInChildren<Workshop>(OpenWorkshop);
     for (int count = 0; count < servers; ++count) Hire(false);
     while (villagers > 0 && InTown<VillagerArea>().SpawnHuman(false)) --villagers;
     GameEvents::OnTipLevelUp.Raise(1);

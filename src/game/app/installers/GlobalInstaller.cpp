@@ -9,6 +9,7 @@
 #include "game/rewards/cards/GameRankDataBase.hpp"
 #include "game/rewards/inventory/CharacterAvatar.hpp"
 #include "game/rewards/inventory/Inventory.hpp"
+#include "game/settlement/workshops/WorkshopPanel.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 
 namespace brindle {
@@ -21,6 +22,7 @@ void GlobalInstaller::Describe(Fields& fields) {
     fields.Required("poolManager", poolManager);
     fields.Required("gameRankDataBase", gameRankDataBase);
     fields.Required("workshopUpgradeDatabase", workshopUpgradeDatabase);
+    fields.Required("radioTowerPanel", radioTowerPanel);
     fields.Required("avatar", avatar);
     fields.Required("dataManager", dataManager);
     fields.Required("settingsManager", settingsManager);
@@ -35,6 +37,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
     container.Bind(*avatar);
     container.Bind<IFeedbackPlayer>(*settingsManager);
     container.Bind(*settingsManager);
+    container.Bind(*radioTowerPanel);
     container.Bind(*gameRankDataBase);
     container.Bind(*workshopUpgradeDatabase);
     container.Bind(*vController);

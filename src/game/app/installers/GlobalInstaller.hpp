@@ -10,6 +10,7 @@ class DataManager;
 class GameRankDataBase;
 class InventoryGlobalProperties;
 class PoolManager;
+class RadioTowerPanel;
 class SceneBootstrapper;
 class SettingsManager;
 class ViewController;
@@ -29,6 +30,7 @@ private:
     Ref<PoolManager> poolManager;
     GameRankDataBase* gameRankDataBase = nullptr;
     WorkshopUpgradeDatabase* workshopUpgradeDatabase = nullptr;
+    Ref<RadioTowerPanel> radioTowerPanel;
     Ref<CharacterAvatar> avatar;
     Ref<DataManager> dataManager;
     Ref<SettingsManager> settingsManager;

@@ -27,20 +27,22 @@
 #include "game/settlement/villagers/VillagerUIHandler.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+#include "game/settlement/workshops/WorkshopKinds.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 
 namespace brindle {
+namespace {
 
-void AddSettlementTypes(TypeRegistry& types) {
-    // The counter and its servers
+void AddCounterAndItsServers(TypeRegistry& types) {
     types.Add<IntroductionBoxEffect>();
     types.Add<OrderDatabase>();
     types.Add<Server>();
     types.Add<ServerUIHandler>();
     types.Add<ServingArea>();
+}
 
-    // Machines
+void AddMachines(TypeRegistry& types) {
     types.Add<HamburgerProductionMachine>();
     types.Add<ProductionFactory>();
     types.Add<ProductionMachine>();
@@ -48,8 +50,9 @@ void AddSettlementTypes(TypeRegistry& types) {
     types.Add<ProductionUpgradeUI>();
     types.Add<UnlockWorldUI>();
     types.Add<WorkEffect>();
+}
 
-    // Villagers
+void AddVillagers(TypeRegistry& types) {
     types.Add<InteractableDoor>();
     types.Add<OrderStateData>();
     types.Add<SleepStateData>();
@@ -65,8 +68,9 @@ void AddSettlementTypes(TypeRegistry& types) {
     types.Add<VillagerUpgradeSo>();
     types.Add<VillagerWorkshopAnim>();
     types.Add<WarWorkshopVillagerState>();
+}
 
-    // Population, houses and the gate
+void AddPopulationHousesAndGate(TypeRegistry& types) {
     types.Add<GateController>();
     types.Add<GovernmentInfoContainer>();
     types.Add<GovernmentPanel>();
@@ -82,12 +86,39 @@ void AddSettlementTypes(TypeRegistry& types) {
     types.Add<VillagerAttacker>();
     types.Add<VillagerGatePhase>();
     types.Add<VillagerResource>();
+}
 
-    // Workshops
+void AddWorkshops(TypeRegistry& types) {
+    types.Add<BarWorkShop>();
+    types.Add<BarWorkshopPanel>();
+    types.Add<FireTowerPanel>();
+    types.Add<FrontGymWorkshop>();
+    types.Add<FrontRadioWorkshop>();
+    types.Add<FuelWorkshop>();
+    types.Add<FuelWorkshopPanel>();
+    types.Add<GymWorkshop>();
+    types.Add<GymWorkshopPanel>();
+    types.Add<LootWorkshop>();
+    types.Add<LootWorkshopPanel>();
+    types.Add<LootWorkshopShootParticle>();
+    types.Add<RadioTowerPanel>();
+    types.Add<RadioTowerWorkshop>();
+    types.Add<WorkShopPanelHandler>();
+    types.Add<WorkshopPanelExperienceFeedback>();
+    types.Add<WorkshopTimerAuto>();
+    types.Add<WorkshopTimerVillager>();
     types.Add<WorkshopUpgradeDatabase>();
     types.Add<WorkshopUpgradeFeedback>();
+}
 
-    // Town zombies
+}  // namespace
+
+void AddSettlementTypes(TypeRegistry& types) {
+    AddCounterAndItsServers(types);
+    AddMachines(types);
+    AddVillagers(types);
+    AddPopulationHousesAndGate(types);
+    AddWorkshops(types);
 }
 
 }  // namespace brindle

@@ -1,31 +1,127 @@
 #pragma once
 
-#include "engine/scene/Component.hpp"
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Template.hpp"
+#include "game/foundation/camera/ISelectable.hpp"
+#include "game/foundation/currencies/ResourceSoHandler.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/workshops/WorkshopPanel.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 
 namespace brindle {
 
-class Villager;
-class VillagerWorkshopAnim;
+class Model;
+class ModelRenderer;
 
-/// A service building, in which villagers work off their orders.
-class Workshop : public Component {
+/// A service building, bought once with coins. Villagers and a timer earn it work levels, each of which gives
+/// the bonus of its kind; auto levels, bought with coins, shorten the timer and open worker slots.
+class Workshop : public Component, public ISelectable {
 public:
-    virtual bool GetIsUnlock() const = 0;
-    virtual const std::string& GetWorkShopName() const = 0;
-    /// How many villagers may be here, working or waiting, before no more are sent.
-    virtual void SetWaitingCapacity(int capacity) = 0;
-    virtual bool IsMaxWaitingCapacity() const = 0;
+    void Describe(Fields& fields) override;
+    void Construct(VillagerArea& villagerArea, ResourceSoHandler& resourceSoHandler, PoolManager& poolManager,
+                   WorkshopUpgradeDatabase& workshopUpgradeDatabase, ViewController& viewController,
+                   SettingsManager& settingsManager, SceneBootstrapper& bootstrapper);
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
 
+    bool CanToggle() const override { return true; }
+    void OnSelect() override;
+    void OnDeselect() override { _workshopPanel->Hide(); }
+
+    const std::string& Id() const { return id; }
+    WorkshopType Type() const { return workshopType; }
+    const WorkshopPanelDetail& Detail() const { return workshopPanelDetail; }
+    bool GetIsUnlock() const { return workshopPanelDetail.IsUnlock(); }
+    const std::string& GetWorkShopName() const { return workshopPanelDetail.workshopName; }
+    WorkshopPanel& Panel() const { return *_workshopPanel; }
+    /// The coins are enough for what it sells next.
+    bool IsAffordable() const;
+
+    // In WorkshopWork.cpp.
+    /// How many villagers may be here, working or waiting, before no more are sent.
+    void SetWaitingCapacity(int capacity) { _waitCapacity = capacity; }
+    int WaitingCapacity() const { return _waitCapacity; }
+    bool IsMaxWaitingCapacity() const { return std::ssize(_activeWorkVillagers) >= _waitCapacity; }
     /// Where the next villager should stand.
-    virtual Vec3 GetDoor() = 0;
-    /// The villager waits there until the workshop calls `StartWork` on its workshop state.
-    virtual void AddVillager(Villager& villager) = 0;
-    virtual void RemoveVillager(Villager& villager) = 0;
+    virtual Vec3 GetDoor() { return door->Position(); }
+    /// The villager waits there until a worker slot is free.
+    void AddVillager(Villager& villager);
+    void RemoveVillager(Villager& villager);
     /// Gives a villager who starts to work the pose of this kind of workshop.
-    virtual void VillagerEnterWorkShop(VillagerWorkshopAnim& villagerWorkshopAnim) = 0;
-    virtual void PlayWorkEffect() = 0;
-    virtual void StopWorkEffect() = 0;
-    virtual void AddExperience(int amount) = 0;
+    virtual void VillagerEnterWorkShop(VillagerWorkshopAnim& /*villagerWorkshopAnim*/) {}
+    void PlayWorkEffect() const;
+    void StopWorkEffect() const;
+    /// At the top work level, it has the workshop taken off the villagers' round instead.
+    void AddExperience(int amount);
+
+protected:
+    virtual WorkshopPanel* FindWorkshopPanel(const IViewController& views) const = 0;
+    /// The bonus now and after the next work level; empty for a kind that has none to show.
+    virtual std::string GetUpgradeValue() const { return {}; }
+    virtual void OnWorkLevelUp();
+    virtual void PlayEffect() const { effect.Instantiate(effectPoint->Position(), kNoRotation, &Self()); }
+    virtual void Unlock();
+    void AutoWork();
+
+    VillagerUpgradeSo* villagerUpgradeSo = nullptr;
+
+    Ref<VillagerArea> _villagerArea;
+    Ref<PoolManager> _poolManager;
+    Ref<SettingsManager> _settingsManager;
+
+private:
+    void CreateLevel();
+    void BindPanel();
+    void SetLook(Model* look) const;
+    /// Brings the panel, the sign and the red dot up to date.
+    void Init();
+    void RedDotControl() const;
+    void UnlockAction();
+    void BuyAutoLevel();
+    void Pay(BigAmount coins, const Button& button, HapticPreset haptic) const;
+    void ResetData();
+    std::string TimeKey() const { return id + "time"; }
+
+    Routine Tick();
+    void SetStartWorkVillager();
+    void AddExperienceByAuto();
+
+    std::string id;
+    WorkshopType workshopType = WorkshopType::Radio;
+    WorkshopUpgradeData workshopUpgradeData;
+    WorkshopPanelDetail workshopPanelDetail;
+    /// Of the bonus line.
+    std::string infoTitle;
+    Ref<Object> door;
+    Ref<Object> model;
+    Template effect;
+    Ref<Object> effectPoint;
+    /// Runs while villagers are here.
+    Ref<Component> animator;
+    std::vector<Ref<ModelRenderer>> meshRenderers;
+    /// The locked look, and the bought one.
+    std::vector<Model*> materials;
+    AudioClip clip;
+    // The sign over the building.
+    Ref<CanvasGroup> workUpgradeCanvasGroup;
+    Ref<Image> workLevelImage;
+    Ref<Button> openPanel;
+    Ref<Object> redDot;
+
+    const LevelUpgradeData* _tuning = nullptr;
+    ResourceSO* _coinResource = nullptr;
+    Ref<ViewController> _viewController;
+    Ref<WorkshopPanel> _workshopPanel;
+    std::optional<LevelSystem> _workLevelSystem;
+    std::optional<LevelSystem> _autoLevelSystem;
+    /// In order of arrival.
+    std::vector<Ref<Villager>> _activeWorkVillagers;
+    int _waitCapacity = 0;
+    bool _activeTouch = true;
 };
 
 }  // namespace brindle

@@ -25,6 +25,13 @@ void LevelUpgradeData::Describe(Fields& fields) {
     fields.Required("workshopUpgrade", workshopUpgrade);
 }
 
+WorkshopUpgrade LevelUpgradeData::GetWorkshopUpgrade(WorkshopType type) const {
+    for (const WorkshopUpgrade& upgrade : workshopUpgrade) {
+        if (upgrade.workshopType == type) return upgrade;
+    }
+    return {};
+}
+
 int LevelUpgradeData::VillagerLimit() const {
     for (const WorkshopUpgrade& entry : workshopUpgrade) {
         const WorkshopType type = entry.workshopType;

@@ -40,6 +40,8 @@ struct LevelUpgradeData {
     std::vector<WorkshopUpgrade> workshopUpgrade;
 
     void Describe(Fields& fields);
+    /// All zeros for a kind that the town does not tune.
+    WorkshopUpgrade GetWorkshopUpgrade(WorkshopType type) const;
     /// One more than the top level of the town's radio.
     int VillagerLimit() const;
 };

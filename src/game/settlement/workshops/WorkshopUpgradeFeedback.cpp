@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.hpp"
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/pools/PoolManager.hpp"
 
 namespace brindle {
 namespace {
@@ -25,6 +26,16 @@ void WorkshopUpgradeFeedback::Init(Sprite upgradeIcon, std::string_view text) {
 Routine WorkshopUpgradeFeedback::Anim() {
     co_await Tween::LocalY(*this, Self().LocalPosition().y + kPopupRiseHeight, kPopupRiseSeconds);
     SetActive(false);
+}
+
+void WorkshopUpgradeData::Describe(Fields& fields) {
+    fields.Required("upgradeIcon", upgradeIcon);
+    fields.Required("upgradeText", upgradeText);
+}
+
+void WorkshopUpgradeData::ShowAt(PoolManager& poolManager, Vec3 position) const {
+    poolManager.WorkShopUpgradeParticle().PullAt<WorkshopUpgradeFeedback>(position).Init(upgradeIcon,
+                                                                                         upgradeText);
 }
 
 }  // namespace brindle

@@ -5,6 +5,8 @@
 
 namespace brindle {
 
+class PoolManager;
+
 /// A pooled icon with a text that rises from a point of the town, then returns to its pool.
 class WorkshopUpgradeFeedback final : public Component {
 public:
@@ -17,6 +19,15 @@ private:
 
     Ref<Image> icon;
     Ref<Text> upgradeText;
+};
+
+/// What such a popup shows for one kind of gain.
+struct WorkshopUpgradeData {
+    Sprite upgradeIcon;
+    std::string upgradeText;
+
+    void Describe(Fields& fields);
+    void ShowAt(PoolManager& poolManager, Vec3 position) const;
 };
 
 }  // namespace brindle

@@ -7,42 +7,18 @@
 namespace brindle {
 namespace {
 
-/// A workshop that nobody visits, and that is full when the test says so.
-class Shed final : public Workshop {
-public:
-    bool GetIsUnlock() const override { return true; }
-    const std::string& GetWorkShopName() const override { return Self().Name(); }
-    void SetWaitingCapacity(int value) override { capacity = value; }
-    bool IsMaxWaitingCapacity() const override { return isFull; }
-
-    Vec3 GetDoor() override { return Position(); }
-    void AddVillager(Villager&) override {}
-    void RemoveVillager(Villager&) override {}
-    void VillagerEnterWorkShop(VillagerWorkshopAnim&) override {}
-    void PlayWorkEffect() override {}
-    void StopWorkEffect() override {}
-    void AddExperience(int) override {}
-
-    int capacity = 0;
-    bool isFull = false;
-};
-
 class Population : public Town {
 protected:
     static VillagerArea& Area() { return The<VillagerArea>(); }
 
-    static Shed& OpenShed(std::string name) {
-        Shed& shed = Object::Create(std::move(name)).Add<Shed>();
-        Area().AddWorkShop(shed);
-        return shed;
-    }
+    static Workshop& Open(std::string_view name) { return OpenWorkshop(At(name).Get<Workshop>()); }
 
-    /// The names of the next workshops handed out, with a dash for none.
+    /// The initials of the next workshops handed out, with a dash for none.
     static std::string Turns(int count) {
         std::string names;
         for (; count > 0; --count) {
             const Workshop* next = Area().GetAvailableActiveWorkshop();
-            names += next ? next->GetWorkShopName() : "-";
+            names += next ? next->GetWorkShopName().front() : '-';
         }
         return names;
     }
@@ -103,29 +79,31 @@ TEST_F(Population, TheTaxAndTheCountLastUntilTheTownIsLeft) {
 }
 
 TEST_F(Population, PrioritiesCountFromTheNextRoundAndOutliveTheRemovalOfAnUnlistedWorkshop) {
-    Enter();
+    Enter(1);
     EXPECT_EQ(Turns(1), "-");
-    Shed& first = OpenShed("A");
-    Shed& second = OpenShed("B");
-    Shed& third = OpenShed("C");
-    EXPECT_EQ(first.capacity + second.capacity + third.capacity, Area().VillagerMaxCount());
+    Workshop& first = Open("Gym");
+    Workshop& second = Open("Loot");
+    Workshop& third = Open("Fuel");
+    EXPECT_EQ(first.WaitingCapacity() + second.WaitingCapacity() + third.WaitingCapacity(),
+              Area().VillagerMaxCount());
     Area().RemoveWorkShop(third);
 
     Tap("GovernmentButton");
     RunFor(0.5);
-    Tap("B/Priority");
-    Tap("B/Priority");
+    Tap("Shooting Range/Priority");
+    Tap("Shooting Range/Priority");
     EXPECT_TRUE(Shows("High"));
     Area().RemoveWorkShop(third);
-    EXPECT_EQ(Turns(6), "BABBBA");
+    EXPECT_EQ(Turns(6), "SGSSSG");
 
-    Tap("B/Priority");
-    first.isFull = second.isFull = true;
-    EXPECT_EQ(Turns(5), "BBBA-");
-    second.isFull = false;
-    EXPECT_EQ(Turns(1), "B");
-    first.isFull = false;
-    EXPECT_EQ(Turns(3), "BBA");
+    Tap("Shooting Range/Priority");
+    first.SetWaitingCapacity(0);
+    second.SetWaitingCapacity(0);
+    EXPECT_EQ(Turns(5), "SSSG-");
+    second.SetWaitingCapacity(1);
+    EXPECT_EQ(Turns(1), "S");
+    first.SetWaitingCapacity(1);
+    EXPECT_EQ(Turns(3), "SSG");
 }
 
 TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceAndTakesNothing) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/Tween.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/settlement/workshops/WorkshopPanelDetail.hpp"
+#include "game/settlement/workshops/WorkshopTimers.hpp"
+
+namespace brindle {
+
+/// The widgets of a workshop's panel: one page while the workshop is for sale, and one once it is bought.
+class WorkShopPanelHandler final : public Component {
+public:
+    Ref<Button> close;
+    Ref<Button> closeBg;
+    Ref<Button> upgradeButton;
+    Ref<Button> openCostButton;
+    Ref<WorkshopTimerAuto> workshopTimerAuto;
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+
+    void SetPictures(Sprite workshopIcon, Sprite levelUpIcon, std::string_view autoName) const;
+    void Display(const WorkshopPanelDetail& detail) const;
+
+    /// Gives the first free ring to a villager who works for that long.
+    void StartTimer(float time) const;
+    void PanelActive(bool active) const;
+    void ExperienceTextAnim();
+
+private:
+    void UpdateValue(const WorkshopPanelDetail& detail) const;
+    void SetLockSlots(const WorkshopPanelDetail& detail) const;
+    void Reset() const;
+
+    Ref<Object> unlockPanel;
+    Ref<Object> lockPanel;
+    Ref<Text> workShopName;
+    Ref<Text> description;
+    Ref<Image> icon;
+    Ref<Image> lockIcon;
+    Ref<Text> openCostText;
+    Ref<Object> sliderParent;
+    Ref<Image> levelSlider;
+    Ref<Image> levelUpImage;
+    Ref<Text> currentExperienceText;
+    Ref<Text> autoNameText;
+    Ref<Text> autoLevelText;
+    Ref<Text> workTimeText;
+    Ref<Text> workUpgradedTimeText;
+    Ref<Text> upgradeCostText;
+    /// The bonus line's title and value.
+    std::vector<Ref<Text>> infoValues;
+    // One of each for every worker slot.
+    std::vector<Ref<Object>> lockSlots;
+    std::vector<Ref<WorkshopTimerVillager>> workshopTimerVillagers;
+    std::vector<Ref<Text>> requirementLevelTexts;
+
+    Tween _scaleTween;
+};
+
+}  // namespace brindle
