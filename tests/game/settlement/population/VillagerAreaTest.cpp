@@ -82,7 +82,7 @@ TEST_F(Population, PrioritiesCountFromTheNextRoundAndOutliveTheRemovalOfAnUnlist
     Enter(1);
     EXPECT_EQ(Turns(1), "-");
     Workshop& first = Open("Gym");
-    Workshop& second = Open("Loot");
+    Workshop& second = Open("Range");
     Workshop& third = Open("Fuel");
     EXPECT_EQ(first.WaitingCapacity() + second.WaitingCapacity() + third.WaitingCapacity(),
               Area().VillagerMaxCount());
