@@ -83,7 +83,7 @@ TEST_F(Population, PrioritiesCountFromTheNextRoundAndOutliveTheRemovalOfAnUnlist
     EXPECT_EQ(Turns(1), "-");
     Workshop& first = Open("Gym");
     Workshop& second = Open("Range");
-    Workshop& third = Open("Fuel");
+    Workshop& third = Open("Depot");
     EXPECT_EQ(first.WaitingCapacity() + second.WaitingCapacity() + third.WaitingCapacity(),
               Area().VillagerMaxCount());
     Area().RemoveWorkShop(third);
