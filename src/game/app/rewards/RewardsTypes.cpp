@@ -23,16 +23,17 @@
 #include "game/rewards/wheel/SpinRewarded.hpp"
 
 namespace brindle {
+namespace {
 
-void AddRewardsTypes(TypeRegistry& types) {
-    // Inventory
+void AddInventory(TypeRegistry& types) {
     types.Add<CharacterAvatar>();
     types.Add<InventoryGlobalProperties>();
     types.Add<InventoryItemDefinitionSO>();
     types.Add<InventoryItemUpgradeDatabase>();
     types.Add<PlayerInventoryController>();
+}
 
-    // Its screens
+void AddWardrobe(TypeRegistry& types) {
     types.Add<CharacterRotator>();
     types.Add<InventoryCategory>();
     types.Add<InventoryItemDetailsUI>();
@@ -42,8 +43,9 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<InventoryPanel>();
     types.Add<InventorySlotUI>();
     types.Add<StatView>();
+}
 
-    // Chests and cards
+void AddChestsAndCards(TypeRegistry& types) {
     types.Add<ChestData>();
     types.Add<ChestManager>();
     types.Add<ChestObj>();
@@ -53,12 +55,14 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<RangerCardDatabase>();
     types.Add<TestChestReward>();
     types.Add<VehicleCardDatabase>();
+}
 
-    // Progress and time away
+void AddProgressAndTimeAway(TypeRegistry& types) {
     types.Add<LevelProgress>();
     types.Add<OfflinePanel>();
+}
 
-    // Boost, store, daily rewards and the wheel
+void AddBoostAndStore(TypeRegistry& types) {
     types.Add<AdsBoost>();
     types.Add<BoostExchangeProduct>();
     types.Add<ConfirmationPopup>();
@@ -72,6 +76,9 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<StoreCategoryTab>();
     types.Add<StorePanel>();
     types.Add<StoreUI>();
+}
+
+void AddDailyRewards(TypeRegistry& types) {
     types.Add<BoostDailyLoginDataSO>();
     types.Add<ChestDailyLoginDataSO>();
     types.Add<DailyChestRewardItem>();
@@ -84,6 +91,9 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<DailyRewardResourceItem>();
     types.Add<GemDailyLoginDataSO>();
     types.Add<IncomeDailyLoginDataSO>();
+}
+
+void AddWheelAndLadder(TypeRegistry& types) {
     types.Add<SpinDataSO>();
     types.Add<SpinPanel>();
     types.Add<SpinRewardedChest>();
@@ -93,6 +103,18 @@ void AddRewardsTypes(TypeRegistry& types) {
     types.Add<StackResourceRewarded>();
     types.Add<StackRewarded>();
     types.Add<StackRewardedPanel>();
+}
+
+}  // namespace
+
+void AddRewardsTypes(TypeRegistry& types) {
+    AddInventory(types);
+    AddWardrobe(types);
+    AddChestsAndCards(types);
+    AddProgressAndTimeAway(types);
+    AddBoostAndStore(types);
+    AddDailyRewards(types);
+    AddWheelAndLadder(types);
 }
 
 }  // namespace brindle
