@@ -5,6 +5,7 @@
 
 #include "engine/scene/ContentCheck.hpp"
 #include "game/app/Game.hpp"
+#include "game/app/TownRules.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "host/native/GameFiles.hpp"
 #include "tools/content/Guid.hpp"
@@ -19,7 +20,7 @@ int CheckContent() {
     Content content(ReadGameFiles());
     HeadlessHost host(content, GameTypes());
     host.Open();
-    std::vector<std::string> faults = ContentCheck::Run();
+    std::vector<std::string> faults = ContentCheck::Run(TownRules());
     if (faults.empty()) {
         for (const auto& [path, text] : StaleOfferFiles()) {
             faults.push_back(fmt::format("{}: expected what `./dev content offers` generates", path));

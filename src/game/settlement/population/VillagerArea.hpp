@@ -30,6 +30,8 @@ public:
     void Start() override;
     void Update() override;
 
+    const std::string& Id() const { return id; }
+
     /// A newcomer, who runs to the gate, or else a villager who lived here before and appears at home. Null
     /// when there is no bed, or for a newcomer beyond the limit.
     Villager* SpawnHuman(bool isNewcomer);

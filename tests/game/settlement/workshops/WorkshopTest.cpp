@@ -1,0 +1,71 @@
+#include "engine/scene/Library.hpp"
+#include "game/settlement/villagers/VillagerUpgradeSo.hpp"
+#include "game/settlement/workshops/Workshop.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+class Workshops : public Town {
+protected:
+    static Workshop& Named(std::string_view name) { return At(name).Get<Workshop>(); }
+    static int WorkLevel(const Workshop& workshop) { return workshop.Detail().workLevelSystem->Level(); }
+    static VillagerUpgradeSo& Upgrades() { return Library::Load<VillagerUpgradeSo>("town/VillagerUpgrades"); }
+
+    static void FinishLevel(Workshop& workshop) {
+        const int level = WorkLevel(workshop);
+        while (WorkLevel(workshop) == level) workshop.AddExperience(1);
+    }
+};
+
+TEST_F(Workshops, EachKindGivesItsBonusWhenBoughtAndWithEveryWorkLevel) {
+    Enter(2);
+    const std::pair<const char*, std::function<double()>> bonuses[] = {
+        {"Bar", [] { return Upgrades().TipLevelOfDevelopment(); }},
+        {"Gym", [] { return Upgrades().SpeedLevelOfDevelopment(); }},
+        {"Range", [] { return Upgrades().LevelOfDevelopment(); }},
+        {"Depot", [] { return Currency("Fuel").Current().ToDouble(); }},
+        {"FrontRadio", [] { return The<VillagerArea>().GetVillagerCount(); }},
+    };
+    for (const auto& [name, bonus] : bonuses) {
+        const double before = bonus();
+        FinishLevel(OpenWorkshop(Named(fmt::format("Pinewatch/{}", name))));
+        EXPECT_EQ(bonus(), before + 2) << name;
+    }
+}
+
+TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
+    PresetCurrency("Coin", 1000);
+    Enter();
+    Workshop& bar = OpenWorkshop(Named("Brindle/Bar"));
+    EXPECT_EQ(bar.Detail().WorkCapacity(), 1);
+    Script("tap Bar/Sign/Open\nwait 1");
+    while (bar.IsAffordable()) Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
+    EXPECT_TRUE(Shows("MAX"));
+    EXPECT_EQ(bar.Detail().time, 2);
+    EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
+}
+
+TEST_F(Workshops, AfterAMoveThePanelServesOnlyTheNewTownAtOneCycleAtATime) {
+    PresetCurrency("Coin", 1000);
+    Enter(1);
+    OpenWorkshop(Named("Gym"));
+    RunFor(7);
+    The<SceneBootstrapper>().NewLevel();
+    RunPastSplash();
+
+    Workshop& gym = Named("Pinewatch/Gym");
+    EXPECT_FALSE(gym.GetIsUnlock());
+    Currency("Coin").SetCurrent(gym.Detail().openCost * 3);
+    Script("tap Gym/Sign/Open\ntap-within 2 GymPanel/Card/Body/ForSale/Build");
+    EXPECT_EQ(Currency("Coin").Current(), gym.Detail().openCost * 2);
+
+    // No machine is open, so that no villager gets as far as work.
+    RunFor(14);
+    EXPECT_EQ(gym.Detail().workLevelSystem->Experience(), 0);
+    RunFor(18);
+    EXPECT_EQ(gym.Detail().workLevelSystem->Experience(), 2);
+}
+
+}  // namespace
+}  // namespace brindle
