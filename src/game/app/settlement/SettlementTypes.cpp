@@ -30,6 +30,9 @@
 #include "game/settlement/workshops/WorkshopKinds.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
+#include "game/settlement/zombies/BulletMissile.hpp"
+#include "game/settlement/zombies/FireTower.hpp"
+#include "game/settlement/zombies/VillagerAreaZombie.hpp"
 
 namespace brindle {
 namespace {
@@ -111,6 +114,13 @@ void AddWorkshops(TypeRegistry& types) {
     types.Add<WorkshopUpgradeFeedback>();
 }
 
+void AddTownZombies(TypeRegistry& types) {
+    types.Add<BulletMissile>();
+    types.Add<FireTower>();
+    types.Add<VillagerAreaZombie>();
+    types.Add<VillagerAreaZombieSpawn>();
+}
+
 }  // namespace
 
 void AddSettlementTypes(TypeRegistry& types) {
@@ -119,6 +129,7 @@ void AddSettlementTypes(TypeRegistry& types) {
     AddVillagers(types);
     AddPopulationHousesAndGate(types);
     AddWorkshops(types);
+    AddTownZombies(types);
 }
 
 }  // namespace brindle

@@ -19,6 +19,7 @@
 #include "game/settlement/workshops/Workshop.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
+#include "game/settlement/zombies/VillagerAreaZombieSpawn.hpp"
 
 namespace brindle {
 namespace {
@@ -32,6 +33,7 @@ void VillagerArea::Describe(Fields& fields) {
     fields.Required("id", id);
     fields.Required("spawnPoints", spawnPoints);
     fields.Required("gate", gate);
+    fields.Optional("zombieSpawn", zombieSpawn);
     fields.Optional("workShops", workShops);
     fields.Required("houseObjectsPoses", houseObjectsPoses);
     fields.Required("coinIcon", coinIcon);
@@ -66,6 +68,7 @@ void VillagerArea::OnEnable() {
 }
 
 void VillagerArea::Start() {
+    if (zombieSpawn) zombieSpawn->StartSpawn();
     SetWorkshops();
     // Stored only together with the first newcomers: a town that had it without them would stay empty.
     Preferences::SetInt(FirstGameKey(), 1);
@@ -75,6 +78,10 @@ void VillagerArea::Start() {
 
 void VillagerArea::Update() {
     if (Input::KeyWentDown(kNewcomerKey)) SpawnHouseHack();
+}
+
+VillagerAreaZombie* VillagerArea::GetRandomZombie() const {
+    return zombieSpawn ? zombieSpawn->GetRandomZombie() : nullptr;
 }
 
 Villager* VillagerArea::SpawnHuman(bool isNewcomer) {

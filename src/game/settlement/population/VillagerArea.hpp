@@ -11,6 +11,8 @@ class GateController;
 class GovernmentPanel;
 class OfflinePanel;
 class ResourceSO;
+class VillagerAreaZombie;
+class VillagerAreaZombieSpawn;
 class VillagerResource;
 class Workshop;
 class WorkshopUpgradeDatabase;
@@ -41,6 +43,8 @@ public:
     bool IsVillagerLimit() const { return _spawnHumanCount >= _limitHouseCount; }
     /// In the order in which they are filled.
     const std::vector<Ref<House>>& Houses() const { return houseObjectsPoses; }
+    /// Null when the town has no zombie alive.
+    VillagerAreaZombie* GetRandomZombie() const;
 
     /// Pays a completed sleep.
     void CoinAdd(Vec3 villagerPos, int value);
@@ -71,6 +75,7 @@ private:
     std::string id;
     Ref<Object> spawnPoints;
     Ref<GateController> gate;
+    Ref<VillagerAreaZombieSpawn> zombieSpawn;
     std::vector<Ref<Workshop>> workShops;
     std::vector<Ref<House>> houseObjectsPoses;
     Sprite coinIcon;

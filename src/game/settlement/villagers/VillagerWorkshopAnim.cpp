@@ -1,13 +1,19 @@
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/core/Waits.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/pools/PoolManager.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/zombies/BulletMissile.hpp"
+#include "game/settlement/zombies/VillagerAreaZombie.hpp"
 
 namespace brindle {
 namespace {
 
 constexpr int kGymExercises = 3;
+constexpr float kSecondsPerMissile = 0.2F;
 constexpr Vec3 kSleepAngles{0, 118, 0};
 constexpr Vec3 kSleepLift{0, 0.24F, 0};
 constexpr Vec3 kBunkAngles{0, 180, 0};
@@ -48,6 +54,19 @@ void VillagerWorkshopAnim::InitGym(const Object& target) {
 void VillagerWorkshopAnim::InitFrontRadioWorkshop() {
     gunModel->SetActive(true);
     Strike("Loot");
+    _firing.Stop();
+    _firing = StartRoutine(FireMissiles());
+}
+
+Routine VillagerWorkshopAnim::FireMissiles() {
+    const VillagerTown& town = Self().Get<Villager>().Town();
+    while (true) {
+        co_await Seconds(kSecondsPerMissile);
+        VillagerAreaZombie* zombie = town.villagerArea->GetRandomZombie();
+        if (!zombie) continue;
+        Face(zombie->Position());
+        town.poolManager->BulletMissile().PullAt<BulletMissile>(gunModel->Position()).Init(*zombie);
+    }
 }
 
 void VillagerWorkshopAnim::InitSleep() {
@@ -63,6 +82,7 @@ void VillagerWorkshopAnim::InitSleepMilitary(const Object& bed) {
 }
 
 void VillagerWorkshopAnim::StopAnim() {
+    _firing.Stop();
     if (!_pose.empty()) animator->SetBool(std::exchange(_pose, {}), false);
     animator->SetInteger("Gym", 0);
     bottleModel->SetActive(false);

@@ -21,6 +21,7 @@ public:
     void StopAnim();
 
 private:
+    Routine FireMissiles();
     void Strike(std::string_view pose);
     void Face(Vec3 point) const;
 
@@ -32,6 +33,7 @@ private:
 
     /// The animator's flag that is on, if any.
     std::string_view _pose;
+    RoutineHandle _firing;
 };
 
 }  // namespace brindle

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/settlement/workshops/Workshop.hpp"
+
+namespace brindle {
+
+/// The workshop whose soldier shoots at the zombie that the player taps, whether or not it has been bought.
+class FireTower final : public Workshop {
+public:
+    void Describe(Fields& fields) override;
+    /// Unlike other workshops, it keeps its levels from town to town.
+    void OnEnable() override;
+
+private:
+    WorkshopPanel* FindWorkshopPanel(const IViewController& views) const override {
+        return views.GetView<FireTowerPanel>();
+    }
+    void Fire(Vec3 zombie);
+    void RotateTo(Vec3 target) const;
+
+    Ref<Object> firePoint;
+    AudioClip bulletClip;
+    Ref<Object> soldier;
+};
+
+}  // namespace brindle

@@ -1,0 +1,85 @@
+#include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+#include "game/settlement/zombies/BulletMissile.hpp"
+#include "game/settlement/zombies/FireTower.hpp"
+#include "game/settlement/zombies/VillagerAreaZombie.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+class TownZombies : public Town {
+protected:
+    static VillagerAreaZombieSpawn& Spawner() { return The<VillagerAreaZombieSpawn>(); }
+    static std::size_t Alive() { return Spawner().Zombies().size(); }
+
+    void EnterFilled(int level = 1) {
+        Enter(level);
+        ASSERT_TRUE(RunUntil(11, [] { return Alive() == 20; }));
+    }
+};
+
+TEST_F(TownZombies, AZombieDiesAndPaysOnceAndIsReplacedLater) {
+    EnterFilled();
+    const BigAmount coins = Currency("Coin").Current();
+    VillagerAreaZombie& zombie = *Spawner().GetRandomZombie();
+    zombie.Death(1);
+    zombie.Death(1);
+    EXPECT_EQ(Currency("Coin").Current(), coins + 1);
+    RunFor(44);
+    EXPECT_EQ(Alive(), 19);
+    RunFor(2);
+    EXPECT_EQ(Alive(), 20);
+}
+
+TEST_F(TownZombies, ATownCanReplaceThemAtOnceAndPayNothing) {
+    Amend("town/zombies.json", R"("boxColliders")",
+          R"("spawnContext": { "instantRespawn": true, "dropLoot": false }, "boxColliders")");
+    EnterFilled();
+    const BigAmount coins = Currency("Coin").Current();
+    Spawner().GetRandomZombie()->Death(1);
+    EXPECT_EQ(Alive(), 20);
+    EXPECT_EQ(Currency("Coin").Current(), coins);
+}
+
+TEST_F(TownZombies, NoneComesWhileTheTownIsBeingLeft) {
+    EnterFilled();
+    Spawner().GetRandomZombie()->Death(1);
+    RunFor(44);
+    SceneBootstrapper::OnResetData.Raise();
+    RunFor(2);
+    EXPECT_EQ(Spawner().GetRandomZombie(), nullptr);
+}
+
+TEST_F(TownZombies, AFrontRadioWorkerFiresHarmlessMissiles) {
+    EnterFilled();
+    VillagerWorkshopAnim& worker = The<VillagerArea>().SpawnHuman(false)->WorkshopAnim();
+    worker.InitFrontRadioWorkshop();
+    const auto isFlying = [] {
+        bool isAny = false;
+        At("Bullet Missile").ForEachInChildren<BulletMissile>([&](const BulletMissile& missile) {
+            isAny |= missile.Self().IsActive();
+        });
+        return isAny;
+    };
+    EXPECT_TRUE(RunUntil(2, isFlying));
+    worker.StopAnim();
+    RunFor(2);
+    EXPECT_FALSE(RunUntil(2, isFlying));
+    EXPECT_EQ(Alive(), 20);
+}
+
+class LaterTown : public TownZombies, public testing::WithParamInterface<int> {};
+
+// Its kill quest would otherwise block all later quests.
+TEST_P(LaterTown, HasZombiesThatItsTowerCanShoot) {
+    EnterFilled(GetParam());
+    Spawner().GetRandomZombie()->OnSelect();
+    EXPECT_TRUE(RunUntil(1, [] { return Alive() < 20; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(TownZombies, LaterTown, testing::Range(1, 8));
+
+}  // namespace
+}  // namespace brindle
