@@ -8,7 +8,7 @@ namespace brindle {
 class FireTower final : public Workshop {
 public:
     void Describe(Fields& fields) override;
-    /// Unlike other workshops, it keeps its levels from town to town.
+    /// Unlike other workshops, it heeds neither the hunt nor the leaving of the town.
     void OnEnable() override;
 
 private:
