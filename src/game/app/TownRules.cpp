@@ -56,6 +56,9 @@ void TownRules::operator()(Object& scene, std::vector<std::string>& faults) {
     expect(radios == 1, "one radio tower or one front radio, since they share a panel");
     expect(IsEveryWorkshopTuned(scene, *tuning), "tuning for each of its workshops");
     expect(HasIdsOfItsOwn(scene), "ids of its own for its machines, workshops and villager area");
+    expect(tuning == rows.begin() ||
+               (villagers->HasZombies() && CountWorkshops(scene, WorkshopType::Tower) == 1),
+           "zombies and one fire tower, or its kill quest blocks all later quests");
     expect(CountBeds(*villagers) >= limit, "beds for the villager limit");
     expect(limit < serving->QueueCount() * ServingArea::kQueuePlaces,
            "a villager limit below the queues' places");

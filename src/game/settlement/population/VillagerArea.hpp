@@ -43,6 +43,7 @@ public:
     bool IsVillagerLimit() const { return _spawnHumanCount >= _limitHouseCount; }
     /// In the order in which they are filled.
     const std::vector<Ref<House>>& Houses() const { return houseObjectsPoses; }
+    bool HasZombies() const { return static_cast<bool>(zombieSpawn); }
     /// Null when the town has no zombie alive.
     VillagerAreaZombie* GetRandomZombie() const;
 
