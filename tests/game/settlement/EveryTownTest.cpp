@@ -5,6 +5,7 @@
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
+#include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
@@ -36,6 +37,19 @@ TEST_P(EveryTown, EachMachineTakesATapAndAFullTownIsServedAndGetsHome) {
     RunFor(300);
     EXPECT_EQ(served.size(), The<VillagerArea>().Villagers().size());
     EXPECT_EQ(Logged("cannot reach"), 0);
+}
+
+TEST_P(EveryTown, EachWorkshopTakesATapAndCanBeWalkedTo) {
+    Enter(GetParam());
+    const AreaMask streets = AreaMask::Named("WalkableVillager");
+    The<VillagerArea>().Self().Parent()->ForEachInChildren<Workshop>([&](Workshop& workshop) {
+        Tap(workshop.Self().Path());
+        RunFor(1);
+        EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
+        Tap(workshop.Panel().Handler().close->Self().Path());
+        RunFor(1);
+        EXPECT_TRUE(Navigation::CanReach({0, 0, 2}, workshop.GetDoor(), streets)) << workshop.Path();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryTown, testing::Range(0, kTownCount), testing::PrintToStringParamName());

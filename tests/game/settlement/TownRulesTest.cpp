@@ -1,8 +1,7 @@
-#include "game/app/TownRules.hpp"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/ContentCheck.hpp"
+#include "game/app/TownRules.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
@@ -18,10 +17,11 @@ TEST_F(TownData, TheCheckNamesEachRuleThatATownBreaks) {
     Amend("town/WorkshopUpgrades.json", R"("maxLevel": 7)", R"("maxLevel": 80)");
     Amend("town/WorkshopUpgrades.json", "7, 9]", "7, 15]");
     Device().Open();
-    EXPECT_THAT(ContentCheck::Run(TownRules()),
-                testing::ElementsAre(HasSubstr("Brindle.json: expected one radio"), HasSubstr("tuning for each"),
-                                     HasSubstr("ids of its own"), HasSubstr("beds"), HasSubstr("queues' places"),
-                                     HasSubstr("auto level 14")));
+    EXPECT_THAT(
+        ContentCheck::Run(TownRules()),
+        testing::ElementsAre(HasSubstr("Brindle.json: expected one radio"), HasSubstr("tuning for each"),
+                             HasSubstr("ids of its own"), HasSubstr("beds"), HasSubstr("queues' places"),
+                             HasSubstr("auto level 14")));
 }
 
 }  // namespace
