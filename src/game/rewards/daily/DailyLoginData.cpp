@@ -24,19 +24,11 @@ DateTime DailyLoginHandler::GetFirstDay() {
 }
 
 void DailyRewardedDataContainer::Describe(Fields& fields) {
-    SavableDataContainer::Describe(fields);
+    ClaimableData::Describe(fields);
     fields.Required("rewardedInformationIcon", rewardedInformationIcon);
     fields.Required("claimedBG", claimedBG);
     fields.Required("adBG", adBG);
     fields.Required("index", index);
-}
-
-void DailyRewardedDataContainer::Save() {
-    BrindleSave::Save(_isClaim, id);
-}
-
-void DailyRewardedDataContainer::Load() {
-    _isClaim = BrindleSave::Load(id, false);
 }
 
 void DailyRewardedDataContainer::OnClaim() {

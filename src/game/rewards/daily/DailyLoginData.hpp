@@ -3,7 +3,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/ui/Sprite.hpp"
-#include "game/foundation/save/SavableDataContainer.hpp"
+#include "game/foundation/save/ClaimableData.hpp"
 
 namespace brindle {
 
@@ -19,13 +19,10 @@ public:
 };
 
 /// One day of the calendar: its place, its looks, and whether it has been claimed.
-class DailyRewardedDataContainer : public SavableDataContainer {
+class DailyRewardedDataContainer : public ClaimableData {
 public:
     void Describe(Fields& fields) override;
-    void Save() override;
-    void Load() override;
 
-    bool IsClaimed() const { return _isClaim; }
     void OnClaim();
 
     Sprite rewardedInformationIcon;
@@ -36,9 +33,6 @@ public:
     int index = 0;
 
     Event<> onValueChanged;
-
-private:
-    bool _isClaim = false;
 };
 
 class GemDailyLoginDataSO final : public DailyRewardedDataContainer {

@@ -2,23 +2,14 @@
 
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
-#include "game/foundation/save/BrindleSave.hpp"
 
 namespace brindle {
 
 void StackRewardedDataSO::Describe(Fields& fields) {
-    SavableDataContainer::Describe(fields);
+    ClaimableData::Describe(fields);
     fields.Optional("lastStackRewarded", lastStackRewarded);
     fields.Required("spendType", spendType);
     fields.Required("amount", amount);
-}
-
-void StackRewardedDataSO::Save() {
-    BrindleSave::Save(_isClaim, id);
-}
-
-void StackRewardedDataSO::Load() {
-    _isClaim = BrindleSave::Load(id, false);
 }
 
 void StackRewardedDataSO::SetClaimed(bool claimed) {

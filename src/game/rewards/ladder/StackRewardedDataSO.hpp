@@ -4,23 +4,20 @@
 
 #include "engine/core/Event.hpp"
 #include "game/foundation/currencies/ResourceType.hpp"
-#include "game/foundation/save/SavableDataContainer.hpp"
+#include "game/foundation/save/ClaimableData.hpp"
 
 namespace brindle {
 
 class ResourceSO;
 
 /// One step of the ladder of advert rewards. It is claimed once, after the step before it.
-class StackRewardedDataSO : public SavableDataContainer {
+class StackRewardedDataSO : public ClaimableData {
 public:
     void Describe(Fields& fields) override;
-    void Save() override;
-    void Load() override;
 
     virtual void OnClaim() { SetClaimed(true); }
     virtual std::string GetRewardedText() const = 0;
 
-    bool IsClaimed() const { return _isClaim; }
     void SetClaimed(bool claimed);
     bool IsClaimable() const { return !_isClaim && (!lastStackRewarded || lastStackRewarded->IsClaimed()); }
 
@@ -31,9 +28,6 @@ public:
     int amount = 0;
 
     Event<> onClaimedRewarded;
-
-private:
-    bool _isClaim = false;
 };
 
 class StackResourceRewarded final : public StackRewardedDataSO {
