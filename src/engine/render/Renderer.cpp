@@ -65,14 +65,14 @@ private:
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(GLuint framebuffer) {
+void Renderer::Draw(GLuint framebuffer, glm::ivec2 origin) {
     if (!_launch) {
         _passes.reset();
         _passes = std::make_unique<Passes>(_stats);
         _launch = &*runningLaunch;
     }
     _stats = {};
-    _passes->Draw({Screen::Pixels(), framebuffer});
+    _passes->Draw({Screen::Pixels(), framebuffer, origin});
 }
 
 }  // namespace brindle

@@ -15,8 +15,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// One frame of `Screen::Pixels()`. Throws when the shaders do not build.
-    void Draw(GLuint framebuffer = 0);
+    /// One frame of `Screen::Pixels()`, its bottom left at `origin`. Throws when the shaders do not build.
+    void Draw(GLuint framebuffer = 0, glm::ivec2 origin = glm::ivec2(0));
     /// Of the latest frame.
     const DrawStats& Stats() const { return _stats; }
 

@@ -15,7 +15,7 @@ void AttachSamples(const GlRenderbuffer& buffer, GLenum attachment, GLenum forma
 
 void DrawTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, pixels.x, pixels.y);
+    glViewport(origin.x, origin.y, pixels.x, pixels.y);
 }
 
 Surface::Surface(glm::ivec2 pixels) : _texture(pixels, GL_RGBA8) {

@@ -7,10 +7,11 @@
 
 namespace brindle {
 
-/// A framebuffer of which all is drawn to; by default the host's.
+/// The part of a framebuffer that is drawn to; by default of the host's.
 struct DrawTarget {
     glm::ivec2 pixels{0};
     GLuint framebuffer = 0;
+    glm::ivec2 origin{0};
 
     void Bind() const;
 };

@@ -118,7 +118,7 @@ void DesktopHost::RunFrameIfDue() {
     const std::optional<float> seconds = _pacer.TakeFrame(SteadySeconds(), Display::TargetFrameRate());
     if (!seconds) return;
     _application.RunFrame(*seconds);
-    _renderer.Draw();
+    _renderer.Draw(0, _window.Origin());
     _window.Present();
     Display::MaySleep() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Screen.hpp"
+#include "engine/render/Gl.hpp"
 
 namespace brindle {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr glm::ivec2 kUsualSize{540, 1170};
 constexpr glm::ivec2 kSmallestSize{216, 384};
 constexpr float kMostOfDisplay = 0.9F;
+constexpr float kWidestAspect = 0.75F;
 
 glm::ivec2 OpeningSize() {
     SDL_Rect display;
@@ -65,19 +67,41 @@ GameWindow::GameWindow() {
 }
 
 void GameWindow::Measure() {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
-    Screen::SetPixels(pixels);
+    SDL_GL_GetDrawableSize(_window.get(), &_pixels.x, &_pixels.y);
+    const auto widest = static_cast<int>(std::ceil(static_cast<float>(_pixels.y) * kWidestAspect));
+    Screen::SetPixels({std::min(_pixels.x, widest), _pixels.y});
+}
+
+glm::ivec2 GameWindow::Origin() const {
+    return (_pixels - Screen::Pixels()) / 2;
 }
 
 Vec2 GameWindow::ToScreen(Vec2 position) const {
-    return Vec2(position.x, Size().y - position.y) / Size() * Screen::Size();
+    const Vec2 pixel = Vec2(position.x, Size().y - position.y) / Size() * Vec2(_pixels);
+    return (pixel - Vec2(Origin())) / Screen::PixelsPerUnit();
 }
 
 Vec2 GameWindow::Size() const {
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     return size;
+}
+
+void GameWindow::Present() {
+    if (_pixels.x > Screen::Pixels().x) PaintBars();
+    SDL_GL_SwapWindow(_window.get());
+}
+
+void GameWindow::PaintBars() const {
+    const int left = Origin().x;
+    const int right = left + Screen::Pixels().x;
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glScissor(0, 0, left, _pixels.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glScissor(right, 0, _pixels.x - right, _pixels.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace brindle
