@@ -81,6 +81,17 @@ test('a full storage is announced and leaves the old save whole', async (t) => {
   assert.equal(await tab.storedText(), before);
 });
 
+test('a refused storage is announced and the game plays on', async (t) => {
+  const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
+  const tab = await startedTab(await phoneFor(t), (page) => page.addInitScript(refuse));
+  assert.ok(await tab.page.isVisible('#unsaved'));
+  await tab.setHidden(true);
+  await tab.setHidden(false);
+  await tab.play(0.2);
+  assert.ok(await tab.page.isVisible('#unsaved'));
+  assert.ok(await tab.page.isHidden('#cover'));
+});
+
 test('the older of two tabs stops and writes nothing', async (t) => {
   const phone = await phoneFor(t);
   const older = await startedTab(phone);
