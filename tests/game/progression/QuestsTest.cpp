@@ -1,0 +1,109 @@
+#include <set>
+
+#include "engine/scene/Library.hpp"
+#include "game/foundation/hubs/QuestCounterSo.hpp"
+#include "game/progression/map/MapPanel.hpp"
+#include "game/progression/quests/QuestManager.hpp"
+#include "game/progression/quests/QuestStep.hpp"
+#include "game/settlement/machines/ProductionMachine.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+class Quests : public Town {
+protected:
+    static QuestStep& Step() { return The<QuestStep>(); }
+
+    static void Count(const std::string& counter, int times) {
+        while (times-- > 0) Library::Load<QuestCounterSo>("counters/" + counter).Raise();
+    }
+
+    void Claim() {
+        Tap("QuestArea/Prize");
+        RunFor(0.1);
+    }
+
+    /// Does enough of everything for any quest of a round, and returns the ids of those claimed.
+    std::vector<std::string> Complete(int quests) {
+        std::vector<std::string> ids;
+        while (std::ssize(ids) < quests) {
+            ids.push_back(Step().QuestInfo().Id());
+            for (const char* counter : {"MachineUpgrade", "Sale", "ZombieKill"}) Count(counter, 25);
+            Money().SetCurrent(Step().Total());
+            Money().Decrease(Step().Total());
+            Claim();
+        }
+        return ids;
+    }
+};
+
+TEST_F(Quests, CountAcrossARestartAndPayTheAverageIncomeOnce) {
+    Enter();
+    OpenMachine(0, 4);
+    Script("expect 3 / 5\nexpect-no-target QuestArea/Prize");
+    Relaunch();
+    Script("expect 3 / 5");
+
+    OpenMachine(0, 6);
+    const BigAmount before = Money().Current();
+    Claim();
+    EXPECT_EQ(Money().Current() - before, Machine().GetMachineUpgradeData().Income);
+    Script("expect Sell 10 items\nexpect 0 / 10\nexpect-no-target QuestArea/Prize");
+    Relaunch();
+    Script("expect Sell 10 items");
+}
+
+TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
+    Enter(1);
+    std::vector<std::string> round{"Upgrade5", "Sell10", "Upgrade15", "Sell25", "Zombies"};
+    OpenMachine();
+    EXPECT_EQ(Complete(5), round);
+
+    round.emplace_back("Spend");
+    std::set<std::vector<std::string>> orders;
+    for (int count = 0; count < 3; ++count) {
+        const std::vector<std::string> order = Complete(6);
+        EXPECT_THAT(order, testing::UnorderedElementsAreArray(round));
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 1U);
+}
+
+TEST_F(Quests, EndWithTheLastQuestWhenEveryMachineIsAtItsTop) {
+    Enter();
+    const int top = Machine().Milestones().back();
+    // A machine reaches its top on its card.
+    const auto raiseToTop = [&](int index) {
+        Tap(OpenMachine(index, top - 1).Self().Path());
+        Money().SetCurrent(Machine(index).GetMachineUpgradeData().Cost);
+        Script("wait 0.3\nhold 0.3 MachineUpgrade/Card/Buttons/Upgrade");
+    };
+    raiseToTop(0);
+    OpenMachine(1, top - 1);
+    Claim();
+    Script("expect Bring every machine\nexpect-no-target QuestArea/Prize");
+
+    raiseToTop(1);
+    Claim();
+    Script("expect-no-target QuestArea/Goal\nexpect-no-target QuestArea/Prize");
+    Relaunch();
+    Script("expect-no-target QuestArea/Goal\nexpect-no-target QuestArea/Prize");
+
+    The<MapPanel>().NextLevel();
+    RunPastSplash();
+    Script("until 2 0 / 10");
+}
+
+TEST_F(Quests, OneLeftUnclaimedAtAMoveLeavesNoClaimButton) {
+    Enter();
+    Count("MachineUpgrade", 5);
+    Script("expect-target QuestArea/Prize");
+
+    The<MapPanel>().NextLevel();
+    RunPastSplash();
+    Script("until 2 0 / 5\nexpect-no-target QuestArea/Prize");
+}
+
+}  // namespace
+}  // namespace brindle
