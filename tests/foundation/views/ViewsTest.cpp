@@ -123,6 +123,7 @@ TEST_F(Views, APopupThatOpensWhileClosingStaysOpen) {
 }
 
 TEST_F(Views, TheResourceBarFollowsBalancesAndTheHunt) {
+    PresetSave("OpenGate_CompletedQuest", true);
     PlayInterface(R"("/Counters": {"extends": "ui/main/Counters",
         "ResourceManager": {"levelProgress": null, "zombieHuntProgress": null, "canvasGroups": null}})");
     Currency("Money").SetCurrent(1299);

@@ -169,6 +169,18 @@ TEST_F(FirstMinutes, GoOnAfterARestartAtEveryStep) {
     EXPECT_EQ(ShownOf("BottomBar").size(), 5U);
 }
 
+TEST_F(FirstMinutes, TheMaskWaitsForAPopupThatMustBeAnsweredFirst) {
+    ReadStory();
+    ASSERT_TRUE(FollowArrowsUntil([] { return The<TutorialMask>().IsShown(); }));
+    Restart(600);
+    RunPastSplash();
+    Script("until 2 Welcome back!\nwait 1");
+    EXPECT_FALSE(The<TutorialMask>().IsShown());
+
+    Script("tap Offline/Card/Body/Claim\nwait 1");
+    EXPECT_TRUE(The<TutorialMask>().IsShown());
+}
+
 class MoveInMidTutorial : public FirstMinutes, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MoveInMidTutorial, GoesOnInTheNextTown) {
