@@ -130,6 +130,11 @@ void ProductionMachine::Upgrade(bool isSpend) {
 void ProductionMachine::GainLevel() {
     _levelProgress->AddExperience(1);
     _levelSystem->AddExperience(1);
+    if (Level() < levels.back()) return;
+    // Not left to the panel: an offer gives a level without it, and the bar's chest closes it.
+    productionMachineData->SetIsMax(true);
+    ControlRedDot();
+    GameEvents::OnLevelUpControl.Raise();
 }
 
 void ProductionMachine::OnLevelUp() {

@@ -89,8 +89,6 @@ void ProductionUpgradeUI::UpdateSlider() {
     }
     slider->SetFillAmount(1);
     showAdParent->SetActive(false);
-    _machine->GetProductionMachineData().SetIsMax(true);
-    GameEvents::OnLevelUpControl.Raise();
 }
 
 void ProductionUpgradeUI::ControlCost() {

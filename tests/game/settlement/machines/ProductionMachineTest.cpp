@@ -169,7 +169,7 @@ TEST_F(Machines, BuyingTheTopLevelWithdrawsTheAdvertAndFinishesTheTown) {
     EXPECT_FALSE(At("Buttons/Advert").IsActive());
 
     EXPECT_FALSE(GameFunc::IsMaxProductionMachine());
-    for (int index = 1; index <= last; ++index) OpenMachine(index, TopLevel()).OnSelect();
+    for (int index = 1; index <= last; ++index) OpenMachine(index, TopLevel());
     EXPECT_TRUE(GameFunc::IsMaxProductionMachine());
 }
 

@@ -1,0 +1,96 @@
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/settlement/machines/ProductionMachine.hpp"
+#include "tests/support/Town.hpp"
+
+namespace brindle {
+namespace {
+
+constexpr double kFirstJourneyPrice = 2e5;
+constexpr int kFirstTownTopLevel = 25;
+
+class Map : public Town {
+protected:
+    static bool OffersToMove() {
+        const bool enabled = At("Map/Card/Body/MoveOn").Get<Button>().IsInteractable();
+        EXPECT_EQ(At("RenovateButton/Dot").IsActiveSelf(), enabled);
+        return enabled;
+    }
+
+    /// Checks that the journey shows the road as far as this town, counted from 1, and no further.
+    static void ExpectJourneyAt(int current) {
+        EXPECT_NO_THROW(At(fmt::format("Towns/Town{}/Marker", current)));
+        for (int town = 1; town <= The<SceneBootstrapper>().Settings().LevelCount(); ++town) {
+            SCOPED_TRACE(town);
+            const bool reached = town <= current;
+            EXPECT_EQ(At(fmt::format("Towns/Town{}/Picture", town)).IsActiveSelf(), reached);
+            EXPECT_EQ(SpriteAt(fmt::format("Towns/Town{}", town)), reached ? "roundYellow" : "roundGrey");
+            if (town == 1) continue;
+            EXPECT_EQ(SpriteAt(fmt::format("Roads/Road{}", town - 1)), reached ? "fillYellow" : "well");
+        }
+    }
+
+    static std::string SpriteAt(std::string_view path) { return At(path).Get<Image>().GetSprite().Name(); }
+};
+
+TEST_F(Map, MovingOnTakesEveryTopLevelAndThePriceInEitherOrder) {
+    Enter();
+    OpenMachine(0, kFirstTownTopLevel);
+    ProductionMachine& last = OpenMachine(1, kFirstTownTopLevel - 1);
+    Money().SetCurrent(1e9);
+    EXPECT_FALSE(OffersToMove());
+
+    Script("tap Serving/MedicalKit\ntap-within 2 MachineUpgrade/Card/Buttons/Upgrade");
+    ASSERT_EQ(last.Level(), kFirstTownTopLevel);
+    EXPECT_TRUE(OffersToMove());
+    Money().SetCurrent(kFirstJourneyPrice - 1);
+    EXPECT_FALSE(OffersToMove());
+    Money().SetCurrent(kFirstJourneyPrice);
+    EXPECT_TRUE(OffersToMove());
+
+    Relaunch();
+    EXPECT_TRUE(OffersToMove());
+    Script("tap RenovateButton\ntap-within 2 MoveOn");
+    RunPastSplash();
+    EXPECT_EQ(Scenes::Active().Name(), "Millford");
+    Money().SetCurrent(1e30);
+    EXPECT_FALSE(OffersToMove());
+}
+
+TEST_F(Map, AnIncomeOfferCanBringTheLastLevel) {
+    Enter();
+    OpenMachine(0, kFirstTownTopLevel - 1);
+    OpenMachine(1, kFirstTownTopLevel);
+    Money().SetCurrent(1e9);
+    EXPECT_FALSE(OffersToMove());
+    Script("tap UpgradeButton\ntap-within 2 IncomeOffer/Buy");
+    EXPECT_TRUE(OffersToMove());
+}
+
+TEST_F(Map, TheJourneyFollowsThePlayerAndStartsOverAfterTheLastTown) {
+    Enter(6);
+    ExpectJourneyAt(7);
+    The<SceneBootstrapper>().NewLevel();
+    RunPastSplash();
+    ExpectJourneyAt(8);
+    EXPECT_EQ(SpriteAt("Map/Card/Body/Here/Icon"), "townFactory");
+    EXPECT_EQ(SpriteAt("Map/Card/Body/There/Icon"), "townForest");
+
+    The<SceneBootstrapper>().NewLevel();
+    RunPastSplash();
+    ExpectJourneyAt(1);
+}
+
+TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {
+    Enter();
+    Script("tap RenovateButton\ntap-within 2 JourneyButton\ntap-within 2 Towns/Town2");
+    EXPECT_TRUE(Shows("Millford"));
+    Tap("Towns/Town4");
+    EXPECT_TRUE(Shows("Dustbowl"));
+    Script("tap Journey/Card/Close\ntap-within 2 JourneyButton\nwait 1");
+    EXPECT_FALSE(Shows("Dustbowl"));
+}
+
+}  // namespace
+}  // namespace brindle
