@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.hpp"
 #include "bench/BenchGame.hpp"
 #include "engine/scene/Library.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
@@ -21,7 +22,12 @@ void BusiestTownFrame(benchmark::State& state) {
     TownStaging::MakeTownBusy(kMostServers, kCrowd);
     game.host.RunFor(kSettlingSeconds);
 
+    const std::int64_t before = AllocationCount();
     for ([[maybe_unused]] const auto frame : state) game.host.RunFrames();
+    const std::int64_t allocations = AllocationCount() - before;
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    game.host.DrawFrame();
+    state.counters["drawCalls"] = game.host.DrawFrame().drawCalls;
 }
 BENCHMARK(BusiestTownFrame)->Unit(benchmark::kMicrosecond);
 
