@@ -6,6 +6,7 @@
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/progression/quests/QuestStep.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
@@ -68,6 +69,14 @@ TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1U);
+}
+
+TEST_F(Quests, AskForTipsOnceTheBarIsBuilt) {
+    Enter();
+    OpenWorkshop(At("Brindle/Bar").Get<Workshop>());
+    Relaunch();
+    Complete(4);
+    Script("expect Collect 3 tips");
 }
 
 TEST_F(Quests, EndWithTheLastQuestWhenEveryMachineIsAtItsTop) {

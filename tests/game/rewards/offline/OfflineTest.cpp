@@ -1,14 +1,14 @@
 #include "engine/scene/Library.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/rewards/offline/OfflinePanel.hpp"
-#include "tests/support/Stage.hpp"
+#include "tests/support/Town.hpp"
 
 namespace brindle {
 namespace {
 
 constexpr double kHour = 3600;
 
-class Offline : public Stage {
+class Offline : public Town {
 protected:
     /// Comes back to a town that earns 328 a sale and has 12 villagers, whatever the real one reports.
     void ReturnAfter(double seconds) {
@@ -58,6 +58,23 @@ TEST_F(Offline, LeavingDuringTheSplashKeepsTheEarnings) {
     Script("wait 0.5\npause\nresume");
     ReturnAfter(0);
     Script("expect 9.8K");
+}
+
+TEST_F(Offline, TheRewardWaitsForATownThatLoadsSlowly) {
+    // One scene loads a frame, so these hold the town back for seconds.
+    std::string scenes = R"("Services")";
+    for (int index = 0; index < 150; ++index) {
+        files[fmt::format("scenes/Empty{}.json", index)] = "{}";
+        scenes += fmt::format(R"(, "Empty{}")", index);
+    }
+    Amend("SceneSettings.json", R"("Services")", scenes);
+    PlayAsVeteran();
+    OpenMachine();
+    Restart(kHour);
+    RunFor(2);
+    ASSERT_FALSE(SceneBootstrapper::IsGameplayLoaded());
+    RunPastSplash();
+    EXPECT_TRUE(The<OfflinePanel>().IsShown());
 }
 
 TEST_F(Offline, AStoredTimeThatIsNoNumberCountsAsNone) {

@@ -138,6 +138,15 @@ TEST_F(Machines, AnIncomeOfferBoughtWhileLockedIsKept) {
     EXPECT_EQ(Data(1).Cost, 150);
 }
 
+TEST_F(Machines, AnIncomeOfferAtTheTopLevelLeavesTheMachineFinished) {
+    Enter();
+    OpenMachine(0, TopLevel()).IncreaseIncome(2, ModifierOperation::Multiply, true);
+    Relaunch();
+    TapMachine();
+    EXPECT_TRUE(Machine().GetProductionMachineData().IsMax());
+    EXPECT_TRUE(Shows("MAX"));
+}
+
 TEST_F(Machines, TheAdvertGivesOnlyTheLevelsThatAreLeftAndThenGoes) {
     Enter();
     OpenMachine(0, TopLevel() - 4);
