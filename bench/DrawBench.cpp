@@ -2,6 +2,8 @@
 
 #include "bench/Allocations.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/motion/Animator.hpp"
+#include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Template.hpp"
 #include "engine/visual/ModelRenderer.hpp"
@@ -14,52 +16,84 @@ namespace {
 
 constexpr int kDrawnFigures = 100;
 constexpr int kDrawnProps = 500;
+constexpr int kWarmUpFrames = 600;
 /// Half the width and depth of what the town camera shows.
 constexpr Vec2 kViewReach{7, 20};
 
 constexpr std::string_view kMeadowScene = R"({
   "/Camera": { "position": [0, 30.6, -25.7], "rotation": [50, 0, 0], "Camera": {} },
+  "/Streets": { "NavArea": { "areas": ["Walkable"], "size": [16, 42] } },
   "/Ground": { "ModelRenderer": { "model": { "parts": ["plane 60 80 grass mottled"] } } }
 })";
 
-void PlaceInView(Object& object) {
-    object.SetPosition(
-        {Random::Range(-kViewReach.x, kViewReach.x), 0, Random::Range(-kViewReach.y, kViewReach.y)});
+Vec3 PointInView() {
+    return {Random::Range(-kViewReach.x, kViewReach.x), 0, Random::Range(-kViewReach.y, kViewReach.y)};
 }
 
-void FillMeadow() {
-    const std::vector<Model*> props = Library::LoadAll<Model>("models/props");
-    for (int prop = 0; prop < kDrawnProps; ++prop) {
-        Object& object = Object::Create("Prop");
-        object.Add<ModelRenderer>().SetModel(Random::Pick(props));
-        PlaceInView(object);
+/// 100 walking, animated figures, no two alike, among 500 props, all in view.
+struct Meadow {
+    Meadow() {
+        host.Launch("Meadow");
+        const std::vector<Model*> props = Library::LoadAll<Model>("models/props");
+        for (int prop = 0; prop < kDrawnProps; ++prop) {
+            Object& object = Object::Create("Prop");
+            object.Add<ModelRenderer>().SetModel(Random::Pick(props));
+            object.SetPosition(PointInView());
+        }
+        for (int figure = 0; figure < kDrawnFigures; ++figure) AddWalker();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) Walk();
+        host.DrawFrame();
     }
-    for (int figure = 0; figure < kDrawnFigures; ++figure) {
+
+    static ContentFiles Files() {
+        ContentFiles files = ReadGameFiles();
+        files["scenes/Meadow.json"] = kMeadowScene;
+        return files;
+    }
+
+    void AddWalker() {
         Object& object = Template::Load("figures/Villager").Instantiate();
         object.Get<ModelRenderer>().Recolor("shirt", {Random::Value(), Random::Value(), Random::Value()});
-        PlaceInView(object);
+        object.Get<Animator>().SetBool("Run", true);
+        walkers.push_back(&object.Add<NavAgent>());
+        walkers.back()->Warp(PointInView());
     }
+
+    void Walk() {
+        for (NavAgent* walker : walkers) {
+            if (!walker->IsWalking()) walker->SetDestination(PointInView());
+        }
+        host.RunFrames();
+    }
+
+    void Measure(benchmark::State& state, const std::function<void()>& frame) {
+        const std::int64_t before = AllocationCount();
+        for ([[maybe_unused]] const auto iteration : state) frame();
+        const std::int64_t allocations = AllocationCount() - before;
+        const DrawStats stats = host.DrawFrame();
+        state.counters["allocations"] = {static_cast<double>(allocations),
+                                         benchmark::Counter::kAvgIterations};
+        state.counters["drawCalls"] = stats.drawCalls;
+        state.counters["triangles"] = stats.triangles;
+    }
+
+    Content content{Files()};
+    HeadlessHost host{content, GameTypes()};
+    std::vector<NavAgent*> walkers;
+};
+
+/// A frame without drawing. The budget is 250 microseconds.
+void CrowdFrame(benchmark::State& state) {
+    Meadow meadow;
+    meadow.Measure(state, [&] { meadow.Walk(); });
 }
+BENCHMARK(CrowdFrame)->Unit(benchmark::kMicrosecond);
 
-/// Drawing 100 animated figures, no two alike, among 500 props, all in view. A software driver's own work
-/// swamps the time: GALLIUM_NOOP=1 in the environment leaves ours alone, whose budget is 1500 microseconds.
+/// A software driver's own work swamps the time: GALLIUM_NOOP=1 in the environment leaves ours alone, whose
+/// budget is 1500 microseconds.
 void CrowdDrawing(benchmark::State& state) {
-    ContentFiles files = ReadGameFiles();
-    files["scenes/Meadow.json"] = kMeadowScene;
-    Content content(std::move(files));
-    HeadlessHost host(content, GameTypes());
-    host.Launch("Meadow");
-    FillMeadow();
-    host.RunFrames();
-    host.DrawFrame();
-    const DrawStats stats = host.DrawFrame();
-
-    const std::int64_t before = AllocationCount();
-    for ([[maybe_unused]] const auto frame : state) host.DrawFrame();
-    const std::int64_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    Meadow meadow;
+    meadow.Measure(state, [&] { meadow.host.DrawFrame(); });
 }
 BENCHMARK(CrowdDrawing)->Unit(benchmark::kMicrosecond);
 

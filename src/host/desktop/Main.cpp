@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.hpp"
 #include "host/desktop/DesktopHost.hpp"
 
 namespace brindle {
@@ -38,8 +39,14 @@ int RunGame(std::span<char*> arguments) {
             return wantsHelp ? 0 : 2;
         }
     }
+    // Play goes on after an error in a callback, such as a faulty template, but the exit status tells of it.
+    bool hasFailed = false;
+    const LogCapture watch([&hasFailed](LogLevel level, std::string_view line) {
+        hasFailed = hasFailed || level == LogLevel::Error;
+        Log::Print(level, line);
+    });
     DesktopHost(saveFolder.empty() ? UsualSaveFolder() : saveFolder, isDebug).Run();
-    return 0;
+    return hasFailed ? 1 : 0;
 }
 
 }  // namespace
