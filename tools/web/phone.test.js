@@ -8,6 +8,9 @@ const STORY_PIECES = 10;
 const STORY_NEXT = [540, 108];
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
+const GATE = [540, 1850];
+const FIRST_MACHINE = [394, 800];
+const UNLOCK = [489, 1030];
 const BACKDROP = [540, 400];
 // In levels of 255: figures that walk about change a picture by less, and a pan by more.
 const SAME_PICTURE = 6;
@@ -34,6 +37,13 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   await tab.play(SPLASH_SECONDS);
   for (let piece = 0; piece < STORY_PIECES; ++piece) await tab.touch(STORY_NEXT);
   await tab.play(0.5);
+  await tab.touch(GATE);
+  await tab.play(3);
+  await tab.touch(FIRST_MACHINE);
+  await tab.play(1);
+  await tab.touch(UNLOCK);
+  await tab.play(1);
+  assert.equal((await tab.saved()).FirstMachine_CompletedQuest, 'true', 'the gate opens and a machine is bought');
   const town = await tab.glance();
   assert.ok(new Set(town).size > 50, 'it draws');
 
