@@ -15,6 +15,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("sortOrder", sortOrder);
     fields.Optional("world", world);
     fields.Optional("unitsPerMetre", unitsPerMetre);
+    fields.Optional("facesCamera", facesCamera);
 }
 
 void Canvas::OnEnable() {
@@ -28,11 +29,18 @@ bool Canvas::Project(Placement& placement, float& depth) const {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const Vec3 point = camera->WorldToScreen(Position());
+    const float seenPerMetre = camera->WorldToScreen(Position() + camera->Self().Right()).x - point.x;
     Vec2 scale(Self().WorldPose().scale);
-    if (unitsPerMetre > 0) {
-        scale *= (camera->WorldToScreen(Position() + camera->Self().Right()).x - point.x) / unitsPerMetre;
-    }
+    if (unitsPerMetre > 0) scale *= seenPerMetre / unitsPerMetre;
     placement = {Vec2(point), {scale.x, 0}, {0, scale.y}};
+    if (!facesCamera) {
+        // The same size as when facing, along the object's own axes as the camera sees them.
+        const auto seen = [&](Vec3 axis, float units) {
+            return Vec2(camera->WorldToScreen(Position() + axis * units / seenPerMetre)) - Vec2(point);
+        };
+        placement.right = seen(Self().Right(), scale.x);
+        placement.up = seen(Self().Rotation() * kUp, scale.y);
+    }
     depth = point.z;
     return depth > 0 && camera->Layers().Has(Self().GetLayer());
 }

@@ -6,7 +6,7 @@
 namespace brindle {
 
 /// The top of a tree of interface elements: it fills the screen, or stands at its object's point in the
-/// world, facing the main camera and beneath every screen canvas. Higher sort orders are drawn later. A
+/// world, beneath every screen canvas, facing the main camera unless told to keep its own turn. Higher sort orders are drawn later. A
 /// canvas inside another one that has a sort order lifts its part of the tree out of the usual order, and out
 /// of any clipping.
 class Canvas final : public Element {
@@ -17,6 +17,7 @@ public:
     bool IsInWorld() const { return world; }
     int SortOrder() const { return sortOrder.value_or(0); }
     void SetSortOrder(int order) { sortOrder = order; }
+    void SetFacesCamera(bool faces) { facesCamera = faces; }
     /// Drawn in its own turn rather than in its parent's.
     bool SortsItself() const { return sortOrder || !GetRect().ParentRect(); }
 
@@ -36,6 +37,8 @@ private:
     bool world = false;
     /// With this a world canvas grows and shrinks with the scenery; without, its units are the screen's.
     float unitsPerMetre = 0;
+    /// Without this a world canvas is seen as turned by its object, and may be seen at a slant or edgeways.
+    bool facesCamera = true;
 
     Roster<Canvas>::Seat _seat;
 };

@@ -30,6 +30,19 @@ TEST_F(CanvasDrawing, AWorldCanvasFollowsTheCameraBeneathTheScreen) {
     EXPECT_FALSE(Interface::IsShown(At("Go")));
 }
 
+TEST_F(CanvasDrawing, AWorldCanvasThatKeepsItsTurnIsSeenAtASlant) {
+    Play(R"({"/Camera": {"position": [0, 0, -10], "Camera": {"size": 11.7, "layers": ["Default"]}},
+        "/Bubble": {"position": [1, 2, 0], "rotation": [0, 60, 0], "Canvas": {"world": true, "facesCamera": false},
+            "Rect": {"size": 200}, "/Go": {"Rect": {"anchor": "topRight", "size": 50}, "Button": {}}}})");
+    EXPECT_THAT("Go", Covers(665, 1420, 25, 50));
+    At("Bubble").SetRotation(FromEuler({60, 0, 0}));
+    EXPECT_THAT("Go", Covers(690, 1395, 50, 25));
+    EXPECT_EQ(Interface::Raycast({700, 1400}).receiver, &At("Go"));
+
+    At("Bubble").Get<Canvas>().SetFacesCamera(true);
+    EXPECT_THAT("Go", Covers(690, 1420, 50, 50));
+}
+
 TEST_F(CanvasDrawing, RingsHolesClippingAndLettersReachTheScreenInOneCall) {
     PlayCanvas(R"("/Back": {"Image": {"color": "black"}},
         "/Ring": {"Rect": {"anchor": "bottomLeft", "size": 400}, "Image": {"fill": "Ring", "fillAmount": 0.3}},

@@ -3,10 +3,12 @@
 #include "engine/core/Random.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace brindle {
 
 void FloatingText::Describe(Fields& fields) {
+    fields.Optional("lookToCamera", lookToCamera);
     fields.Optional("offset", offset);
     fields.Optional("randomizeVector", randomizeVector);
     fields.Optional("onCompleted", onCompleted);
@@ -18,6 +20,7 @@ void FloatingText::Expose(Operations& operations) {
 
 void FloatingText::OnCreate() {
     _text = Self().FindInChildren<Text>();
+    if (auto* canvas = Self().Find<Canvas>()) canvas->SetFacesCamera(lookToCamera);
     _usualColor = _text->GetColor();
 }
 

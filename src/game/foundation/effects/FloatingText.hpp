@@ -5,7 +5,7 @@
 namespace brindle {
 
 /// A pooled text in the world; its animation ends it. The colour, offset and spread that one user sets are
-/// gone when the next one pulls it. Its world canvas turns it to the camera.
+/// gone when the next one pulls it. Its world canvas faces the camera, or keeps the text's own turn.
 class FloatingText final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -26,6 +26,7 @@ public:
 private:
     void OnCompleted() { onCompleted.Raise(); }
 
+    bool lookToCamera = true;
     Vec3 offset{0, 2, 0};
     Vec3 randomizeVector{5, 0, 0};
     Event<> onCompleted;
