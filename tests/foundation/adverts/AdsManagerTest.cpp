@@ -125,6 +125,10 @@ TEST_F(Adverts, InterstitialsCanBeSuppressedAndTheBannerShowsOnlyWhenAsked) {
         EXPECT_EQ(At("Banner").IsActive(), isShown);
         AdsManager::Instance->ToggleBannerVisibility();
     }
+    AdsManager::Instance->HideBanner();
+    EXPECT_FALSE(At("Banner").IsActive());
+    AdsManager::Instance->ToggleBannerVisibility();
+    EXPECT_TRUE(At("Banner").IsActive()) << "the next toggle shows it again";
 }
 
 TEST_F(Adverts, ASecondServiceDestroysItself) {

@@ -172,6 +172,7 @@ TEST_F(SaveTest, AnIntervalRunsAcrossLaunchesAndZones) {
     EXPECT_TRUE(hourly("nonsense").HasTimePassed());
 
     hourly("gift").UpdateTime();
+    EXPECT_EQ(BrindleSave::Load<std::string>("gift", {}), DateTime::Now().ToIso());
     Device().GetCalendar().SetUtcOffset(TimeSpan::FromHours(5));
     Restart(3599);
     EXPECT_FALSE(hourly("gift").HasTimePassed());

@@ -43,6 +43,7 @@ void AdsManager::Describe(Fields& fields) {
 void AdsManager::Expose(Operations& operations) {
     operations.Add("IsInterstitial", this, &AdsManager::IsInterstitial);
     operations.Add("ToggleBannerVisibility", this, &AdsManager::ToggleBannerVisibility);
+    operations.Add("HideBanner", this, &AdsManager::HideBanner);
 }
 
 void AdsManager::Start() {
@@ -150,7 +151,7 @@ void AdsManager::LogEvents(AdFormat format) {
     log(events.OnLoaded, "loaded");
     logFailure(events.OnLoadFailed, "load");
     logFailure(events.OnDisplayFailed, "display");
-    log(events.OnRevenuePaid, "revenue paid");
+    events.OnRevenuePaid.Add(*this, [format] { TrackAdRevenue(format); });
     log(events.OnRewardReceived, "received reward");
     log(events.OnHidden, "dismissed");
     if (format == AdFormat::Interstitial) return;
@@ -162,10 +163,13 @@ void AdsManager::ShowIfReady(AdFormat format) {
     if (provider->IsReady(format)) provider->Show(format);
 }
 
-void AdsManager::ToggleStrip(AdFormat format) {
-    bool& isShowing = _units[format].isStripShowing;
-    isShowing = !isShowing;
+void AdsManager::SetStripShowing(AdFormat format, bool isShowing) {
+    _units[format].isStripShowing = isShowing;
     provider->SetStripVisible(format, isShowing);
+}
+
+void AdsManager::TrackAdRevenue(AdFormat format) {
+    Log::Info("{} revenue paid", LogNameOf(format));
 }
 
 }  // namespace brindle

@@ -33,6 +33,7 @@ public:
     void ResetTime() { _elapsedInterstitialAdsTimer = 0; }
 
     void ToggleBannerVisibility() { ToggleStrip(AdFormat::Banner); }
+    void HideBanner() { SetStripShowing(AdFormat::Banner, false); }
 
     // Formats that are only started on request.
     void InitializeRewardedInterstitialAds();
@@ -67,7 +68,10 @@ private:
     void Load(AdFormat format) { provider->Load(format, _units[format].id); }
     Routine RetryLoad(AdFormat format);
     void ShowIfReady(AdFormat format);
-    void ToggleStrip(AdFormat format);
+    void ToggleStrip(AdFormat format) { SetStripShowing(format, !_units[format].isStripShowing); }
+    void SetStripShowing(AdFormat format, bool isShowing);
+    /// The money an advert earned stays with its network: the game only notes that it came.
+    static void TrackAdRevenue(AdFormat format);
 
     Ref<AdvertProvider> provider;
     ResourceSO* ticket = nullptr;

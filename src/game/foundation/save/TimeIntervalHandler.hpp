@@ -23,7 +23,8 @@ public:
     void UpdateTime();
 
 private:
-    TimeSpan Elapsed() const { return DateTime::UtcNow() - _storedTime; }
+    DateTime GetLastTime() const { return _storedTime; }
+    TimeSpan Elapsed() const { return DateTime::UtcNow() - GetLastTime(); }
 
     TimeSpan _timeInterval;
     std::string _id;
