@@ -6,9 +6,9 @@
 namespace brindle {
 
 /// The top of a tree of interface elements: it fills the screen, or stands at its object's point in the
-/// world, beneath every screen canvas, facing the main camera unless told to keep its own turn. Higher sort orders are drawn later. A
-/// canvas inside another one that has a sort order lifts its part of the tree out of the usual order, and out
-/// of any clipping.
+/// world, beneath every screen canvas, facing the main camera unless told to keep its own turn. Higher sort
+/// orders are drawn later. A canvas inside another one that has a sort order lifts its part of the tree out
+/// of the usual order, and out of any clipping.
 class Canvas final : public Element {
 public:
     Canvas() = default;
