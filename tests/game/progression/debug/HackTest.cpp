@@ -2,24 +2,54 @@
 #include "engine/scene/Library.hpp"
 #include "engine/services/DebugPanel.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
+#include "game/foundation/save/BrindleSave.hpp"
 #include "game/rewards/wheel/SpinDataSO.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
 namespace {
 
-using Cheats = Town;
+class Cheats : public Town {
+protected:
+    struct Hotkey {
+        const char* key;
+        /// What it moves.
+        std::function<double()> figure;
+    };
+
+    /// Some of them are read beyond the cheats' own component.
+    static std::vector<Hotkey> Hotkeys() {
+        return {{"M", [] { return Money().Current().ToDouble(); }},
+                {"H", [] { return The<VillagerArea>().GetVillagerCount(); }},
+                {"P", [] { return BrindleSave::Load("LevelProgress", 0.0F); }},
+                {"T", [] { return Clock::TimeScale(); }}};
+    }
+
+    /// Which hotkeys changed their figure.
+    std::vector<std::string> PressEach() {
+        std::vector<std::string> acted;
+        for (const Hotkey& each : Hotkeys()) {
+            const double before = each.figure();
+            Script(fmt::format("key {}", each.key));
+            if (each.figure() != before) acted.emplace_back(each.key);
+        }
+        return acted;
+    }
+};
 
 TEST_F(Cheats, APlayerHasNeitherPanelNorHotkeys) {
     Enter();
-    const BigAmount money = Money().Current();
-
-    Script("key M\nkey T\nexpect-no-target DebugButton");
-
+    Script("expect-no-target DebugButton");
     EXPECT_EQ(Scenes::FindFirst<DebugPanel>(), nullptr);
-    EXPECT_EQ(Money().Current(), money);
-    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(PressEach(), std::vector<std::string>());
+}
+
+TEST_F(Cheats, EveryHotkeyActsInADebugGame) {
+    Device().Settings().isDebug = true;
+    Enter();
+    EXPECT_EQ(PressEach(), std::vector<std::string>({"M", "H", "P", "T"}));
 }
 
 TEST_F(Cheats, KeysAndButtonsGrantWhatTheyName) {
