@@ -51,8 +51,18 @@ void InventoryItemDetailsUI::Wire(Button& button, std::function<void(InventoryIt
 }
 
 void InventoryItemDetailsUI::ShowEquipped(bool isEquipped) const {
-    equipButton->SetActive(!isEquipped);
-    unequipButton->SetActive(isEquipped);
+    if (isEquipped) return SetUnequipButton();
+    SetEquipButton();
+}
+
+void InventoryItemDetailsUI::SetEquipButton() const {
+    equipButton->SetActive(true);
+    unequipButton->SetActive(false);
+}
+
+void InventoryItemDetailsUI::SetUnequipButton() const {
+    equipButton->SetActive(false);
+    unequipButton->SetActive(true);
 }
 
 void InventoryItemDetailsUI::UpdateStats() const {

@@ -24,6 +24,8 @@ public:
 
     void InitializeItemDetailsUI(InventoryItemDetailsProperties properties);
     InventoryItemUpgradeUI& UpgradeUI() const { return *upgradeUI; }
+    void SetEquipButton() const;
+    void SetUnequipButton() const;
 
 private:
     void Wire(Button& button, std::function<void(InventoryItem&)> action);

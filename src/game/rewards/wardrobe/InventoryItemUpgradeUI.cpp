@@ -49,7 +49,7 @@ void InventoryItemUpgradeUI::Initialize(InventoryItem& item) {
     ApplyGain();
     ClearTiles();
     _upgradingItem = &item;
-    header.Present(item, globalProperties->GetFrameByRarity(item.Definition().rarity));
+    UpdateUI();
     SetLevelTexts();
 
     Rect::Of(*itemParent).SetAnchoredY(0);
@@ -61,6 +61,10 @@ void InventoryItemUpgradeUI::Initialize(InventoryItem& item) {
         tile.OnClickedItemUI.Add(this, &InventoryItemUpgradeUI::OnItemClicked);
         _itemUIs.emplace_back(&tile);
     }
+}
+
+void InventoryItemUpgradeUI::UpdateUI() const {
+    header.Present(*_upgradingItem, globalProperties->GetFrameByRarity(_upgradingItem->Definition().rarity));
 }
 
 void InventoryItemUpgradeUI::ClearTiles() {

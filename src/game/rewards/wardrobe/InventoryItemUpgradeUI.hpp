@@ -37,6 +37,8 @@ public:
 
 private:
     LevelSystem Preview() const;
+    /// The name, frame and icon of the item being upgraded.
+    void UpdateUI() const;
     void ClearTiles();
     void OnItemClicked(InventoryItemUI& tile);
     void SetSelectedText() const;

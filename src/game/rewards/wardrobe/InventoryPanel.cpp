@@ -130,6 +130,10 @@ void InventoryPanel::FilterItemsByType(EInventoryItemType type, bool forceFilter
     if (!forceFilter && type == _currentCategoryType) return;
     SetCategory(type);
     FilterByOrder(animate);
+    ResetScrollRect();
+}
+
+void InventoryPanel::ResetScrollRect() const {
     scrollRect->StopMovement();
     scrollRect->GetContent().SetAnchoredY(0);
 }

@@ -40,6 +40,8 @@ private:
     void Refilter() { FilterItemsByType(_currentCategoryType, true, false); }
     void SetCategory(EInventoryItemType type);
     void FilterByOrder(bool animate) const;
+    /// Back to the top of the list.
+    void ResetScrollRect() const;
     bool CanShowInInventory(const InventoryItem& item) const {
         return item.Definition().type == _currentCategoryType;
     }
