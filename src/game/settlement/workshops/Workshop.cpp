@@ -51,8 +51,8 @@ void Workshop::Construct(VillagerArea& villagerArea, ResourceSoHandler& resource
 }
 
 void Workshop::OnEnable() {
-    SceneBootstrapper::OnZombieHuntLoaded.Add(WhileEnabled(), [this] { _activeTouch = false; });
-    SceneBootstrapper::OnZombieHuntUnLoaded.Add(WhileEnabled(), [this] { _activeTouch = true; });
+    ListenWhileEnabled(SceneBootstrapper::OnZombieHuntLoaded, &Workshop::DeActiveTouch);
+    ListenWhileEnabled(SceneBootstrapper::OnZombieHuntUnLoaded, &Workshop::ActiveTouch);
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &Workshop::ResetData);
 }
 

@@ -83,6 +83,9 @@ private:
     void UnlockAction();
     void BuyAutoLevel();
     void Pay(BigAmount coins, const Button& button, HapticPreset haptic) const;
+    // Its sign takes no taps while the hunt is loaded.
+    void ActiveTouch() { _activeTouch = true; }
+    void DeActiveTouch() { _activeTouch = false; }
     void ResetData();
     std::string TimeKey() const { return id + "time"; }
 

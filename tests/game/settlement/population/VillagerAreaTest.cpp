@@ -1,5 +1,6 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/settlement/houses/House.hpp"
+#include "game/settlement/population/GovernmentPanel.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
@@ -104,6 +105,23 @@ TEST_F(Population, PrioritiesCountFromTheNextRoundAndOutliveTheRemovalOfAnUnlist
     EXPECT_EQ(Turns(1), "S");
     first.SetWaitingCapacity(1);
     EXPECT_EQ(Turns(3), "SSG");
+}
+
+TEST_F(Population, AWorkshopAtItsTopLevelLeavesTheRoundOnceAndLeavesThePrioritiesAlone) {
+    Enter(1);
+    Workshop& gym = Open("Gym");
+    Open("Range");
+    while (!gym.Detail().workLevelSystem->IsMaxLevel()) gym.AddExperience(1);
+    // Its next automatic point finds it at the top.
+    RunFor(16);
+    EXPECT_EQ(The<GovernmentPanel>().GetInfoContainer().size(), 1);
+
+    Tap("GovernmentButton");
+    RunFor(0.5);
+    Tap("Shooting Range/Priority");
+    // Each of these cycles finds it at the top again.
+    RunFor(32);
+    EXPECT_TRUE(Shows("Medium"));
 }
 
 TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceAndTakesNothing) {

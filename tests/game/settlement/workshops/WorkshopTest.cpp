@@ -46,6 +46,19 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
 }
 
+TEST_F(Workshops, ItsSignOpensNothingWhileTheHuntIsLoaded) {
+    Enter();
+    const WorkshopPanel& panel = Named("Brindle/Bar").Panel();
+    SceneBootstrapper::OnZombieHuntLoaded.Raise();
+    Tap("Bar/Sign/Open");
+    RunFor(0.5);
+    EXPECT_FALSE(panel.IsShown());
+
+    SceneBootstrapper::OnZombieHuntUnLoaded.Raise();
+    Tap("Bar/Sign/Open");
+    EXPECT_TRUE(panel.IsShown());
+}
+
 TEST_F(Workshops, AfterAMoveThePanelServesOnlyTheNewTownAtOneCycleAtATime) {
     PresetCurrency("Coin", 1000);
     Enter(1);
@@ -59,6 +72,9 @@ TEST_F(Workshops, AfterAMoveThePanelServesOnlyTheNewTownAtOneCycleAtATime) {
     Currency("Coin").SetCurrent(gym.Detail().openCost * 3);
     Script("tap Gym/Sign/Open\ntap-within 2 GymPanel/Card/Body/ForSale/Build");
     EXPECT_EQ(Currency("Coin").Current(), gym.Detail().openCost * 2);
+    const int cost = gym.Detail().Cost();
+    Tap("GymPanel/Card/Body/Bought/Auto/Upgrade");
+    EXPECT_EQ(Currency("Coin").Current(), gym.Detail().openCost * 2 - cost);
 
     // No machine is open, so that no villager gets as far as work.
     RunFor(14);
