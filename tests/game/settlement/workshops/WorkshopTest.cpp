@@ -40,9 +40,11 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     Workshop& bar = OpenWorkshop(Named("Brindle/Bar"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), 1);
     Script("tap Bar/Sign/Open\nwait 1");
+    EXPECT_TRUE(Shows("Lvl9"));
     while (bar.IsAffordable()) Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
     EXPECT_TRUE(Shows("MAX"));
     EXPECT_EQ(bar.Detail().time, 2);
+    EXPECT_FALSE(Shows("Lvl9"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
 }
 
