@@ -12,6 +12,22 @@ protected:
     static int WorkLevel(const Workshop& workshop) { return workshop.Detail().workLevelSystem->Level(); }
     static VillagerUpgradeSo& Upgrades() { return Library::Load<VillagerUpgradeSo>("town/VillagerUpgrades"); }
 
+    static bool IsAtWork(const Ref<Villager>& villager) {
+        return villager->State() == &villager->workshopState && villager->workshopState.GetIsWorking();
+    }
+
+    /// The most villagers seen working at once over that long, sampled every tenth of a second.
+    int MostAtWork(double seconds) {
+        int most = 0;
+        for (double left = seconds; left > 0; left -= 0.1) {
+            RunFor(0.1);
+            const auto& villagers = The<VillagerArea>().Villagers();
+            most =
+                std::max(most, static_cast<int>(std::count_if(villagers.begin(), villagers.end(), IsAtWork)));
+        }
+        return most;
+    }
+
     static void FinishLevel(Workshop& workshop) {
         const int level = WorkLevel(workshop);
         while (WorkLevel(workshop) == level) workshop.AddExperience(1);
@@ -46,6 +62,18 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     EXPECT_EQ(bar.Detail().time, 2);
     EXPECT_FALSE(Shows("Lvl9"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
+}
+
+TEST_F(Workshops, VillagersWorkNoMoreAtOnceThanTheOpenSlots) {
+    Enter();
+    MakeTownBusy(3, 8);
+    EXPECT_EQ(MostAtWork(120), 1);
+    Workshop& bar = Named("Brindle/Bar");
+    Currency("Coin").SetCurrent(1000);
+    Script("tap Bar/Sign/Open\ntap-within 2 BarPanel/Card/Body/Bought/Auto/Upgrade");
+    Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
+    EXPECT_EQ(bar.Detail().WorkCapacity(), 2);
+    EXPECT_EQ(MostAtWork(120), 2);
 }
 
 TEST_F(Workshops, ItsSignOpensNothingWhileTheHuntIsLoaded) {
