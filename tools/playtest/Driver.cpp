@@ -16,6 +16,8 @@ namespace {
 
 // Looking costs more than a frame does.
 constexpr double kGlanceSeconds = 0.05;
+// Longer than the story's pictures or an advert's countdown hold the screen.
+constexpr double kLongestWithoutWayOut = 30;
 
 std::string NotShown(std::string_view text) {
     std::string shown;
@@ -233,7 +235,16 @@ void Driver::Include(Arguments arguments) {
 void Driver::LooseMonkey(Arguments arguments) {
     const double seconds = arguments.Seconds();
     arguments.End();
-    StepUntil(seconds, [] { return false; }, [&] { _monkey.Act(); });
+    double lastWayOut = _device.Elapsed();
+    StepUntil(
+        seconds, [] { return false; },
+        [&] {
+            _monkey.Act();
+            if (!Sight::Targets().empty()) lastWayOut = _device.Elapsed();
+            if (_device.Elapsed() - lastWayOut > kLongestWithoutWayOut) {
+                throw PlaytestFailure(fmt::format("nothing could be tapped for {} s", kLongestWithoutWayOut));
+            }
+        });
 }
 
 void Driver::Repeat(Arguments arguments, const std::vector<Command>& block) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/scene/Library.hpp"
+#include "game/foundation/currencies/ResourceSO.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "tools/playtest/Driver.hpp"
 
@@ -38,6 +40,16 @@ DateTime ParseMoment(std::string_view text) {
     if (!moment)
         throw PlaytestFailure(fmt::format("expected a time like 2030-01-15T12:00:00Z, not \"{}\"", text));
     return moment->Kind() == DateTimeKind::Local ? moment->ToUtc() : *moment;
+}
+
+/// Spending checks the balance, so a balance below zero is a fault wherever it comes from.
+void CheckBalances() {
+    for (const ResourceSO* currency : Library::LoadAll<ResourceSO>("currencies")) {
+        if (currency->Current() < 0) {
+            throw PlaytestFailure(
+                fmt::format("{} stands at {}", currency->DisplayName(), currency->Current().ToString()));
+        }
+    }
 }
 
 }  // namespace
@@ -83,6 +95,10 @@ void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream&
     const auto checkLog = [&] {
         if (firstError) throw PlaytestFailure("the game logged an error: " + *firstError);
     };
+    const auto checkHealth = [&] {
+        checkLog();
+        CheckBalances();
+    };
 
     HeadlessHost device(content, GameTypes());
     if (!options.saveFolder.empty()) device.UseFolder(options.saveFolder);
@@ -93,7 +109,7 @@ void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream&
     device.SetFrameRate(options.frameRate);
 
     device.Launch(options.scene);
-    Driver(device, answers, checkLog).Run(script);
+    Driver(device, answers, checkHealth).Run(script);
     device.Quit();
     checkLog();
 }
