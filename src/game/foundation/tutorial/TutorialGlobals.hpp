@@ -35,6 +35,7 @@ public:
     static IViewController& GetViewController() { return *Instance->_viewController; }
     static TutorialArrow& SpawnArrow(Vec3 position, float yOffset);
     static TutorialArrow& SpawnArrow_UI(Vec3 position, float yOffset);
+    static void DestroyArrow(TutorialArrow& arrow) { arrow.StopArrow(); }
 
     /// An id that is taken stays with its first element, with a warning.
     static void AddTutorialElement(ETutorialElementType id, ITutorialElement& element);

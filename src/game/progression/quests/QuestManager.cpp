@@ -39,10 +39,16 @@ void QuestManager::AddQuest(QuestInfoSO& quest) {
 }
 
 void QuestManager::Create() {
-    _questMap.clear();
-    for (QuestInfoSO* info : allQuests) _questMap.push_back({info});
-    _questMap.push_back({lastQuest});
+    _questMap = CreateQuestMap();
     TryLoadQuests();
+}
+
+std::vector<Quest> QuestManager::CreateQuestMap() const {
+    std::vector<Quest> quests;
+    quests.reserve(allQuests.size() + 1);
+    for (QuestInfoSO* info : allQuests) quests.push_back({info});
+    quests.push_back({lastQuest});
+    return quests;
 }
 
 void QuestManager::TryLoadQuests() {

@@ -25,6 +25,8 @@ public:
     void Create();
 
 private:
+    /// Fresh states, in the order of `allQuests` as it is now.
+    std::vector<Quest> CreateQuestMap() const;
     void TryLoadQuests();
     /// False while it is not yet time for it.
     bool TryLastQuest();

@@ -29,7 +29,7 @@ void TutorialManager::OnEnable() {
 
 void TutorialManager::CheckAvailableTutorial() {
     if (TutorialsFinished()) return Log::Info("<b><color=black>All tutorials are finished.</color></b>");
-    GetCurrentTutorial().state = TutorialState::In_Progress;
+    ChangeTutorialState(TutorialState::In_Progress);
     SpawnCurrentStep();
 }
 
@@ -61,7 +61,7 @@ void TutorialManager::AdvanceTutorial() {
 void TutorialManager::FinishCurrentTutorial() {
     Tutorial& tutorial = GetCurrentTutorial();
     tutorial.info->SetCompletedTutorial(true);
-    tutorial.state = TutorialState::Finished;
+    ChangeTutorialState(TutorialState::Finished);
     SetCurrentTutorialIndex(_currentTutorialIndex + 1);
     CheckAvailableTutorial();
 }

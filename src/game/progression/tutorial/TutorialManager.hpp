@@ -32,6 +32,7 @@ public:
     Tutorial& GetTutorialByIndex(int index) { return _tutorials.at(index); }
     Tutorial& GetCurrentTutorial() { return GetTutorialByIndex(_currentTutorialIndex); }
     TutorialStep* CurrentStep() const { return _currentStep.Get(); }
+    void ChangeTutorialState(TutorialState state) { GetCurrentTutorial().state = state; }
 
 private:
     void CheckAvailableTutorial();

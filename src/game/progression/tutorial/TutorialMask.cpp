@@ -11,12 +11,10 @@ void TutorialMask::Describe(Fields& fields) {
     fields.Required("button", button);
 }
 
-void TutorialMask::SetHole(Vec2 position, Vec2 size) const {
+void TutorialMask::SetMask(Vec2 position, Vec2 size, const Owner& owner,
+                           std::function<void()> onMaskClick) const {
     button->GetRect().SetSize(size);
     button->Self().SetPosition({position, 0});
-}
-
-void TutorialMask::SetOnMaskClick(const Owner& owner, std::function<void()> onMaskClick) const {
     button->OnClick.Clear();
     button->OnClick.Add(owner, std::move(onMaskClick));
 }

@@ -12,9 +12,8 @@ class TutorialMask final : public GroupView {
 public:
     void Describe(Fields& fields) override;
 
-    void SetHole(Vec2 position, Vec2 size) const;
-    /// Replaces what a tap on the hole does.
-    void SetOnMaskClick(const Owner& owner, std::function<void()> onMaskClick) const;
+    /// Puts the hole there, and replaces what a tap on it does.
+    void SetMask(Vec2 position, Vec2 size, const Owner& owner, std::function<void()> onMaskClick) const;
 
     /// Whether the player could use the control if the mask were not there.
     bool CouldBeTapped(Button& control) const;

@@ -58,8 +58,7 @@ void TutorialStep::PointAt(Button& control, Pointing pointing) {
     _hole = box;
     _arrow =
         &TutorialGlobals::SpawnArrow_UI({box.Center() + Vec2(0, pointing.arrowRise), 0}, kScreenArrowBob);
-    _mask->SetHole(box.Center(), box.Size() + pointing.holeMargin);
-    _mask->SetOnMaskClick(control, [&control] { control.Click(); });
+    _mask->SetMask(box.Center(), box.Size() + pointing.holeMargin, control, [&control] { control.Click(); });
     _mask->Show();
 }
 
@@ -71,8 +70,12 @@ Routine TutorialStep::PointUntilTapped(Ref<Button> control, Pointing pointing) {
     }
 }
 
+void TutorialStep::DestroyTutorialArrow() {
+    if (_arrow) TutorialGlobals::DestroyArrow(*std::exchange(_arrow, nullptr));
+}
+
 void TutorialStep::StopPointing() {
-    if (_arrow) std::exchange(_arrow, nullptr)->StopArrow();
+    DestroyTutorialArrow();
     if (_mask) _mask->Hide();
     _control = nullptr;
 }

@@ -36,6 +36,7 @@ protected:
     virtual Routine StartTutorial() = 0;
 
     void SpawnTutorialArrow(Vec3 position, float offset);
+    void DestroyTutorialArrow();
     /// For each frame of a wait. The arrow and the mask show only while the control can be used, so they make
     /// way for any popup and never lock the player in.
     void PointAt(Button& control, Pointing pointing);
