@@ -8,6 +8,7 @@
 
 #include "host/headless/HeadlessHost.hpp"
 #include "tools/playtest/Answers.hpp"
+#include "tools/playtest/Guide.hpp"
 #include "tools/playtest/Preset.hpp"
 #include "tools/playtest/Reach.hpp"
 
@@ -63,6 +64,7 @@ void Driver::Dispatch(const Command& command) {
         {"expect-no-target", &Driver::ExpectNoTarget},
         {"tap", &Driver::Tap},
         {"tap-within", &Driver::TapWithin},
+        {"tap-arrow", &Driver::TapArrow},
         {"hold", &Driver::Hold},
         {"touch", &Driver::TouchAt},
         {"drag", &Driver::Drag},
@@ -154,16 +156,32 @@ void Driver::Tap(Arguments arguments) {
 
 void Driver::TapWithin(Arguments arguments) {
     const double seconds = arguments.Seconds();
-    const Reach reach(_hand, arguments.Text());
+    const std::optional<std::string> name(arguments.Text());
+    TapWhenSteady(seconds, [&]() -> const std::optional<std::string>& { return name; });
+}
+
+void Driver::TapArrow(Arguments arguments) {
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    TapWhenSteady(seconds, [] { return Guide::PointedAt(); });
+}
+
+void Driver::TapWhenSteady(double seconds, const std::function<std::optional<std::string>()>& name) {
     // A popup that is still growing, or a list that is still gliding, would slip from under the finger.
+    std::optional<std::string> previousName;
     std::optional<Vec2> previous;
     WaitUntil(seconds, [&] {
-        const std::optional<Vec2> point = reach.ByDragging();
-        const bool isSteady = point && previous && Reach::IsSteady(*previous, *point);
+        const std::optional<std::string> current = name();
+        const std::optional<Vec2> point = current ? Reach(_hand, *current).ByDragging() : std::nullopt;
+        const bool isSteady =
+            point && previous && current == previousName && Reach::IsSteady(*previous, *point);
+        previousName = current;
         previous = point;
         return isSteady;
     });
-    _hand.Tap(reach.OrFail());
+    const std::optional<std::string> current = name();
+    if (!current) throw PlaytestFailure("the tutorial points at nothing");
+    _hand.Tap(Reach(_hand, *current).OrFail());
 }
 
 void Driver::Hold(Arguments arguments) {

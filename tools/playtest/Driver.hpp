@@ -33,6 +33,10 @@ private:
     void ExpectNoTarget(Arguments arguments);
     void Tap(Arguments arguments);
     void TapWithin(Arguments arguments);
+    void TapArrow(Arguments arguments);
+    /// Taps the target of that name once it can be tapped and has come to rest; the name may change
+    /// meanwhile.
+    void TapWhenSteady(double seconds, const std::function<std::optional<std::string>()>& name);
     void Hold(Arguments arguments);
     void TouchAt(Arguments arguments);
     void Drag(Arguments arguments);

@@ -92,6 +92,15 @@ std::vector<Target> Sight::Targets() {
     return targets;
 }
 
+std::vector<Target> Sight::WorldTargets() {
+    std::vector<Target> targets;
+    ForEachActive([&](Object& object) {
+        std::optional<Target> target = object.Find<Collider>() ? AsTarget(object) : std::nullopt;
+        if (target && target->isInWorld) targets.push_back(*target);
+    });
+    return targets;
+}
+
 std::vector<Target> Sight::TargetsNamed(std::string_view name) {
     std::vector<Object*> named;
     ForEachActive([&](Object& object) {

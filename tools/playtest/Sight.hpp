@@ -33,6 +33,8 @@ public:
 
     /// The targets that a finger would reach now.
     static std::vector<Target> Targets();
+    /// Every target of the world, also those off the screen or behind something.
+    static std::vector<Target> WorldTargets();
     /// The shown targets whose path ends in `name`, reachable or not. Failing those, the name may be that of
     /// a target's part, such as its label, or of something that holds targets.
     static std::vector<Target> TargetsNamed(std::string_view name);

@@ -11,6 +11,7 @@
 #include "game/progression/tutorial/TutorialMask.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "tests/support/Town.hpp"
+#include "tools/playtest/Guide.hpp"
 #include "tools/playtest/Sight.hpp"
 
 namespace brindle {
@@ -75,9 +76,9 @@ private:
         for (const char* answer : {"MachineUnlock/Card/Unlock", "Claim", "Close", "Hunt/TownButton"}) {
             if (TapIfOffered(answer)) return true;
         }
-        const TutorialArrow* arrow = Scenes::FindFirst<TutorialArrow>();
-        if (arrow) Tap(ThingUnder(*arrow).Path());
-        return arrow != nullptr;
+        const std::optional<std::string> pointed = Guide::PointedAt();
+        if (pointed) Tap(*pointed);
+        return pointed.has_value();
     }
 
     bool TapIfOffered(std::string_view name) {
@@ -88,18 +89,6 @@ private:
             }
         }
         return false;
-    }
-
-    static Object& ThingUnder(const TutorialArrow& arrow) {
-        Object* nearest = nullptr;
-        const auto distance = [&](const Object* thing) {
-            return glm::distance(thing->Position(), arrow.Self().Position());
-        };
-        for (const Target& target : Sight::Targets()) {
-            if (target.isInWorld && (!nearest || distance(target.object.Get()) < distance(nearest)))
-                nearest = target.object.Get();
-        }
-        return *Ref<Object>(nearest);
     }
 
     /// One more level for the first machine that can take it, while the tutorial waits for one.

@@ -15,6 +15,8 @@ public:
     /// Puts the hole there, and replaces what a tap on it does.
     void SetMask(Vec2 position, Vec2 size, const Owner& owner, std::function<void()> onMaskClick) const;
 
+    const Button& Hole() const { return *button; }
+
     /// Whether the player could use the control if the mask were not there.
     bool CouldBeTapped(Button& control) const;
 
