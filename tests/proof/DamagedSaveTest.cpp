@@ -24,11 +24,28 @@ constexpr std::string_view kScript = "wait 4\nmonkey 4\n";
 
 // Values of every wrong kind: other types, numbers that are not finite or do not fit, negative counts,
 // levels and indexes, texts that are no JSON at all.
-const std::vector<std::string> kBadValues{
-    R"("NaN")", R"("Infinity")", R"("-Infinity")", "-1", "-2147483648", "2147483648", "1e308", "-1e308",
-    "99999999999999999999999", "0.5", R"("text")", "[]", "{}", "null", "true", "", "{", R"({"Mantissa": 1})",
-    R"({"Mantissa": "NaN", "Exponent": 99999})", R"({"Mantissa": -5, "Exponent": 3})",
-    R"("0001-01-01T00:00:00")", R"("9999-12-31T23:59:59Z")"};
+const std::vector<std::string> kBadValues{R"("NaN")",
+                                          R"("Infinity")",
+                                          R"("-Infinity")",
+                                          "-1",
+                                          "-2147483648",
+                                          "2147483648",
+                                          "1e308",
+                                          "-1e308",
+                                          "99999999999999999999999",
+                                          "0.5",
+                                          R"("text")",
+                                          "[]",
+                                          "{}",
+                                          "null",
+                                          "true",
+                                          "",
+                                          "{",
+                                          R"({"Mantissa": 1})",
+                                          R"({"Mantissa": "NaN", "Exponent": 99999})",
+                                          R"({"Mantissa": -5, "Exponent": 3})",
+                                          R"("0001-01-01T00:00:00")",
+                                          R"("9999-12-31T23:59:59Z")"};
 
 int DamagedSaves() {
     const char* count = std::getenv("BRINDLE_DAMAGED_SAVES");
@@ -70,7 +87,8 @@ Damage DamageSave(const std::string& original, Dice& dice) {
         }
         case 2: {
             Json preferences = Json::parse(original);
-            preferences["Level"] = Json::parse(AnyOf(std::vector<std::string>{"-3", "99", "\"x\"", "1e9"}, dice));
+            preferences["Level"] =
+                Json::parse(AnyOf(std::vector<std::string>{"-3", "99", "\"x\"", "1e9"}, dice));
             return {preferences.dump(), true};
         }
         default: {

@@ -1,5 +1,6 @@
 #include "game/foundation/currencies/ResourceSO.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 
@@ -20,7 +21,10 @@ void ResourceSO::Save() {
 }
 
 void ResourceSO::Load() {
-    SetCurrent(BrindleSave::Load(id, defaultAmount));
+    const BigAmount stored = BrindleSave::Load(id, defaultAmount);
+    // Spending checks the balance, so only a damaged save holds a debt.
+    if (stored < 0) Log::Warning("The saved balance of {} is below zero; its default is used.", displayName);
+    SetCurrent(stored < 0 ? defaultAmount : stored);
 }
 
 void ResourceSO::SetCurrent(BigAmount amount) {
