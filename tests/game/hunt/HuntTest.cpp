@@ -234,6 +234,38 @@ TEST_F(Hunt, LeavingJustAfterTheBossStillOpensTheChest) {
     Script("tap TownButton\nuntil 2 Tap the chest\nwait 1\nexpect-no Hunt over");
 }
 
+TEST_F(Hunt, TheGarageShutsForARunAndNoRunStartsBehindTheResultPanel) {
+    PresetSave("Area_Meadow_stageIndex", 2);
+    EnterHunt();
+    VehicleCard("Pickup").vehicleData.health = kDeadly;
+    Script("tap Drawer/Start\nexpect-no-target Vehicles/Details\nexpect-no-target Vehicles/Next");
+    RunUntil(7, [] { return !The<VehicleController>().IsMoving(); });
+    KillAll();
+    Script("expect-target Drawer/Start\nexpect-no-target Vehicles/Details");
+
+    Clear(2);
+    const BigAmount fuel = Currency("Fuel").Current();
+    ASSERT_GE(fuel, 1);
+    Script("expect-no-target Drawer/Start\nuntil 2 Tap the chest\nexpect-no-target Drawer/Start");
+    EXPECT_EQ(Currency("Fuel").Current(), fuel);
+}
+
+TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
+    PresetCurrency("Star", 10'000);
+    EnterHunt();
+    Disarm();
+    const VehicleCardDatabase& pickup = VehicleCard("Pickup");
+    const int health = pickup.vehicleData.health;
+    The<Vehicle>().TakeDamage({health - 10.0F, {}});
+    Script("tap Vehicles/Details\nwait 0.6\ntap VehicleDetails/Card/Body/Upgrade");
+    const int upgraded = pickup.vehicleData.health;
+    ASSERT_GT(upgraded, health);
+
+    The<Vehicle>().TakeDamage({static_cast<float>(upgraded - health), {}});
+    EXPECT_TRUE(The<Vehicle>().IsAlive());
+    EXPECT_NEAR(The<Vehicle>().GetHealthRatio(), 10.0F / static_cast<float>(upgraded), 1e-5F);
+}
+
 TEST_F(Hunt, AfterTenAreasTheVehicleStillStopsOnItsMark) {
     Amend("scenes/ZombieHunt.json", R"("volume")", R"("zombieSpawnCount": [1, 1], "volume")");
     EnterHunt();

@@ -38,9 +38,23 @@ TEST_F(TownZombies, ATownCanReplaceThemAtOnceAndPayNothing) {
           R"("spawnContext": { "instantRespawn": true, "dropLoot": false }, "boxColliders")");
     EnterFilled();
     const BigAmount coins = Currency("Coin").Current();
-    Spawner().GetRandomZombie()->Death(1);
+    const BigAmount fuel = Currency("Fuel").Current();
+    for (int kill = 0; kill < 100; ++kill) Spawner().GetRandomZombie()->Death(1);
     EXPECT_EQ(Alive(), 20);
     EXPECT_EQ(Currency("Coin").Current(), coins);
+    EXPECT_EQ(Currency("Fuel").Current(), fuel);
+}
+
+TEST_F(TownZombies, AboutOneKillInTwentyFiveFindsAFuel) {
+    Amend("town/zombies.json", R"("boxColliders")", R"("spawnContext": { "instantRespawn": true }, "boxColliders")");
+    EnterFilled();
+    int finds = 0;
+    Currency("Fuel").OnIncrease.Add(Spawner(), [&](BigAmount amount) {
+        EXPECT_EQ(amount, 1);
+        ++finds;
+    });
+    for (int kill = 0; kill < 500; ++kill) Spawner().GetRandomZombie()->Death(1);
+    EXPECT_NEAR(finds, 20, 10);
 }
 
 TEST_F(TownZombies, NoneComesWhileTheTownIsBeingLeft) {
