@@ -1,3 +1,6 @@
+#include "engine/core/Screen.hpp"
+#include "engine/visual/Camera.hpp"
+#include "engine/visual/ModelRenderer.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
@@ -82,6 +85,34 @@ TEST_F(TownZombies, AFrontRadioWorkerFiresHarmlessMissiles) {
     RunFor(2);
     EXPECT_FALSE(RunUntil(2, isFlying));
     EXPECT_EQ(Alive(), 20);
+}
+
+// Drawn, and not lost behind the workshop and the fence, for most of the way, for a player who looks there.
+TEST_F(TownZombies, TheFrontRadiosMissilesAreSeenOnTheirWay) {
+    EnterFilled(1);
+    MakeTownBusy(2, 30);
+    Script("drag 540 1500 540 600 0.5");
+    int looks = 0;
+    int seen = 0;
+    const auto lookAt = [&](BulletMissile& missile) {
+        if (!missile.Self().IsActive()) return;
+        const Vec3 point = Camera::Main()->WorldToScreen(missile.Position());
+        const glm::ivec2 pixel(Vec2(point) * Screen::PixelsPerUnit());
+        auto& look = missile.Self().Get<ModelRenderer>();
+        const Bitmap with = Device().Capture();
+        look.SetEnabled(false);
+        const Bitmap without = Device().Capture();
+        look.SetEnabled(true);
+        const int row = with.size.y - 1 - pixel.y;
+        ++looks;
+        seen += with.At(pixel.x, row) != without.At(pixel.x, row) ? 1 : 0;
+    };
+    RunUntil(60, [&] {
+        At("Bullet Missile").ForEachInChildren<BulletMissile>(lookAt);
+        return looks >= 16;
+    });
+    ASSERT_GE(looks, 16);
+    EXPECT_GT(seen * 2, looks) << seen << " of " << looks;
 }
 
 class LaterTown : public TownZombies, public testing::WithParamInterface<int> {};
