@@ -186,7 +186,7 @@ void Area::IncreaseStageProgress() {
 }
 
 void Area::FinishArea() {
-    AnnounceCleared("Area Cleared!");
+    ActivateAreaClearUI();
     _zmManager->Progress().ResetProgress();
     _currentStageIndex = 0;
     SaveStageIndex();

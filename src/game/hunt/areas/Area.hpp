@@ -71,6 +71,7 @@ private:
     void TryGiveAreaResourceReward() const;
     void IncreaseStageProgress();
     void FinishArea();
+    void ActivateAreaClearUI() const { AnnounceCleared("Area Cleared!"); }
     void AnnounceCleared(std::string_view headline) const;
 
     Ref<RoadSign> sign;

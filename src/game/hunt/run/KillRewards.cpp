@@ -43,29 +43,37 @@ void ZombieHuntManager::GiveZombieLoot(Vec3 zombieDeathPosition, int totalLevel)
 void ZombieHuntManager::GiveStar(int value) {
     const int prize = value / kLevelsPerStar + 1;
     _zombieLootCounters.starCount += prize;
-    PayKill(*_star, prize);
+    _star->Increase(prize);
+    SpawnStar3D(ShowLootOnArrival(*_star, prize));
 }
 
 void ZombieHuntManager::GiveCoin() {
     ++_zombieLootCounters.coinCount;
-    PayKill(*_coin, 1);
+    _coin->Increase(1);
+    SpawnPrize3D(ResourceType::Coin, ShowLootOnArrival(*_coin, 1));
 }
 
 void ZombieHuntManager::GiveMoney(int value) {
     const float factor = std::log(static_cast<float>(value + kMoneyLevelOffset));
     const BigAmount prize = (GameFunc::GetAllProductionIncome() * factor).Round();
     _zombieLootCounters.moneyCount += prize;
-    PayKill(*_money, prize);
+    _money->Increase(prize);
+    SpawnPrize3D(ResourceType::Money, ShowLootOnArrival(*_money, prize));
 }
 
-void ZombieHuntManager::PayKill(ResourceSO& resource, BigAmount prize) {
-    resource.Increase(prize);
-    PoolData& pool =
-        _poolManager->PrizeZombieHuntPool().at(static_cast<std::size_t>(resource.GetResourceType()));
+std::function<void()> ZombieHuntManager::ShowLootOnArrival(const ResourceSO& resource, BigAmount prize) const {
+    return [this, &resource, prize] { SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize)); };
+}
+
+// The pickup only shows the prize on its way: it was paid with the kill.
+void ZombieHuntManager::SpawnPrize3D(ResourceType index, std::function<void()> onCollectPrize) const {
+    PoolData& pool = _poolManager->PrizeZombieHuntPool().at(static_cast<std::size_t>(index));
     pool.PullAt<PrizeZombieHunt>(_currentZombiePos)
-        .Init(*_currentVehicle, *_settingsManager, [this, &resource, prize] {
-            SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize));
-        });
+        .Init(*_currentVehicle, *_settingsManager, std::move(onCollectPrize));
+}
+
+void ZombieHuntManager::SpawnStar3D(std::function<void()> onCollectPrize) const {
+    SpawnPrize3D(ResourceType::Star, std::move(onCollectPrize));
 }
 
 void ZombieHuntManager::GiveStarReward(int amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.hpp"
@@ -110,11 +111,16 @@ private:
     Vec3 GetRandomZombieSpawnPosition(float multiplier) const;
     int ChooseBossPool(int bossIndex) const;
     void AddBossHealthBar(Zombie& boss) const;
+    static void SetBossHealthBar(BossHealthbar& bar, const Zombie& boss);
+    static void DestroyHealthBar(BossHealthbar& bar) { bar.Self().Destroy(); }
 
     void GiveStar(int value);
     void GiveCoin();
     void GiveMoney(int value);
-    void PayKill(ResourceSO& resource, BigAmount prize);
+    std::function<void()> ShowLootOnArrival(const ResourceSO& resource, BigAmount prize) const;
+    /// A pickup that flies from the last body to the vehicle; `onCollectPrize` runs when it arrives.
+    void SpawnPrize3D(ResourceType index, std::function<void()> onCollectPrize) const;
+    void SpawnStar3D(std::function<void()> onCollectPrize) const;
     void ShowFuelSpent() const;
     LootUI& SpawnLootUI(Object& parent) const;
 

@@ -86,8 +86,13 @@ void ZombieHuntManager::AddBossHealthBar(Zombie& boss) const {
     bar.SetHealth(boss.GetHealthRatio());
     bar.SetTitleText(boss.ZombieDataCtx().zombieName);
     bar.SetImage(boss.ZombieDataCtx().zombieHeadIcon);
-    boss.onDamaged.Add(bar, [&bar, &boss] { bar.TweenHealth(boss.GetHealthRatio()); });
-    boss.onLeftFight.Add(bar, [&bar] { bar.Self().Destroy(); });
+    boss.onDamaged.Add(bar, [&bar, &boss] { SetBossHealthBar(bar, boss); });
+    // Also when it is left behind, which would otherwise leave its bar on the screen.
+    boss.onLeftFight.Add(bar, [&bar] { DestroyHealthBar(bar); });
+}
+
+void ZombieHuntManager::SetBossHealthBar(BossHealthbar& bar, const Zombie& boss) {
+    bar.TweenHealth(boss.GetHealthRatio());
 }
 
 }  // namespace brindle
