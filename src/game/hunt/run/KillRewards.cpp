@@ -61,7 +61,8 @@ void ZombieHuntManager::GiveMoney(int value) {
     SpawnPrize3D(ResourceType::Money, ShowLootOnArrival(*_money, prize));
 }
 
-std::function<void()> ZombieHuntManager::ShowLootOnArrival(const ResourceSO& resource, BigAmount prize) const {
+std::function<void()> ZombieHuntManager::ShowLootOnArrival(const ResourceSO& resource,
+                                                           BigAmount prize) const {
     return [this, &resource, prize] { SpawnLootUI_InLootArea(resource.ResourceSprite(), GainText(prize)); };
 }
 

@@ -49,7 +49,8 @@ TEST_F(TownZombies, ATownCanReplaceThemAtOnceAndPayNothing) {
 }
 
 TEST_F(TownZombies, AboutOneKillInTwentyFiveFindsAFuel) {
-    Amend("town/zombies.json", R"("boxColliders")", R"("spawnContext": { "instantRespawn": true }, "boxColliders")");
+    Amend("town/zombies.json", R"("boxColliders")",
+          R"("spawnContext": { "instantRespawn": true }, "boxColliders")");
     EnterFilled();
     int finds = 0;
     Currency("Fuel").OnIncrease.Add(Spawner(), [&](BigAmount amount) {
