@@ -13,15 +13,22 @@ namespace {
 
 constexpr const char* kUpgradesFile = "town/VillagerUpgrades.json";
 
-struct TableRule {
-    int last = 0;
-    int base = 0;
-    float step = 0;
+template <class Entry>
+std::string FillTable(std::string upgrades, std::string_view name, int last, const Entry& entry) {
+    const std::size_t open = upgrades.find('[', upgrades.find(name));
+    const std::size_t close = upgrades.find(']', open);
+    if (close == std::string::npos) throw std::runtime_error(fmt::format("{}: no {}", kUpgradesFile, name));
 
-    float At(int level) const { return static_cast<float>(base) + static_cast<float>(level) * step; }
-};
+    std::string table = "[";
+    for (int level = 0; level <= last; ++level) {
+        table += fmt::format("\n      {{ {} }}{}", entry(level), level < last ? "," : "\n    ");
+    }
+    return upgrades.replace(open, close - open, table);
+}
 
-TableRule ReadRule(std::span<char*> arguments) {
+}  // namespace
+
+TableRule ReadTableRule(std::span<char*> arguments) {
     std::stringstream words;
     for (const char* argument : arguments) words << ' ' << argument;
     TableRule rule;
@@ -31,36 +38,26 @@ TableRule ReadRule(std::span<char*> arguments) {
     return rule;
 }
 
-template <class Entry>
-int FillTable(std::string_view name, int last, const Entry& entry) {
-    std::string text = ReadGameFiles().at(kUpgradesFile);
-    const std::size_t open = text.find('[', text.find(name));
-    const std::size_t close = text.find(']', open);
-    if (close == std::string::npos) throw std::runtime_error(fmt::format("{}: no {}", kUpgradesFile, name));
-
-    std::string table = "[";
-    for (int level = 0; level <= last; ++level) {
-        table += fmt::format("\n      {{ {} }}{}", entry(level), level < last ? "," : "\n    ");
-    }
-    WriteContentFile(kUpgradesFile, text.replace(open, close - open, table));
-    fmt::print("Wrote {}\n", kUpgradesFile);
-    return 0;
-}
-
-}  // namespace
-
-int FillSpeedTable(std::span<char*> arguments) {
-    const TableRule rule = ReadRule(arguments);
-    return FillTable("VillagerSpeedUpgradeDictionary", rule.last,
+std::string FillSpeedTable(std::string upgrades, const TableRule& rule) {
+    return FillTable(std::move(upgrades), "VillagerSpeedUpgradeDictionary", rule.last,
                      [&](int level) { return fmt::format(R"("speed": {:g})", rule.At(level)); });
 }
 
-int FillTipTable(std::span<char*> arguments) {
-    const TableRule rule = ReadRule(arguments);
-    return FillTable("VillagerTipUpgradeDictionary", rule.last, [&](int level) {
-        return fmt::format(R"("tipPercentage": {}, "tipMultiplier": {:g})", std::lround(rule.At(level)),
-                           static_cast<float>(level * rule.base) * rule.step);
+std::string FillTipTable(std::string upgrades, const TableRule& rule) {
+    return FillTable(std::move(upgrades), "VillagerTipUpgradeDictionary", rule.last, [&](int level) {
+        const float multiplier = static_cast<float>(level * rule.base) * rule.step;
+        // A tip of nothing would still drop a box to pick up, so a level whose tips are worth nothing gives
+        // none.
+        const long percentage = multiplier > 0 ? std::lround(rule.At(level)) : 0;
+        return fmt::format(R"("tipPercentage": {}, "tipMultiplier": {:g})", percentage, multiplier);
     });
+}
+
+int RewriteVillagerTable(std::string (*fill)(std::string, const TableRule&), std::span<char*> arguments) {
+    const TableRule rule = ReadTableRule(arguments);
+    WriteContentFile(kUpgradesFile, fill(ReadGameFiles().at(kUpgradesFile), rule));
+    fmt::print("Wrote {}\n", kUpgradesFile);
+    return 0;
 }
 
 }  // namespace brindle

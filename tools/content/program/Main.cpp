@@ -3,11 +3,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene/ContentCheck.hpp"
 #include "game/app/Game.hpp"
-#include "game/app/TownRules.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "host/native/GameFiles.hpp"
+#include "tools/content/ContentFaults.hpp"
 #include "tools/content/Guid.hpp"
 #include "tools/content/OfferFiles.hpp"
 #include "tools/content/Preview.hpp"
@@ -20,12 +19,7 @@ int CheckContent() {
     Content content(ReadGameFiles());
     HeadlessHost host(content, GameTypes());
     host.Open();
-    std::vector<std::string> faults = ContentCheck::Run(TownRules());
-    if (faults.empty()) {
-        for (const auto& [path, text] : StaleOfferFiles()) {
-            faults.push_back(fmt::format("{}: expected what `./dev content offers` generates", path));
-        }
-    }
+    const std::vector<std::string> faults = ContentFaults();
     for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
     if (faults.empty()) fmt::print("{} content files are sound.\n", content.ListFiles().size());
     return faults.empty() ? 0 : 1;
@@ -52,8 +46,8 @@ int RunContentTool(std::span<char*> arguments) {
     if (action == "check") return CheckContent();
     if (action == "id") return PrintNewId();
     if (action == "offers") return GenerateOffers();
-    if (action == "speeds") return FillSpeedTable(arguments.subspan(1));
-    if (action == "tips") return FillTipTable(arguments.subspan(1));
+    if (action == "speeds") return RewriteVillagerTable(FillSpeedTable, arguments.subspan(1));
+    if (action == "tips") return RewriteVillagerTable(FillTipTable, arguments.subspan(1));
     if (action == "preview") return PreviewContent(arguments.subspan(1));
     fmt::print(
         stderr,
