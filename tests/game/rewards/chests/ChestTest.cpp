@@ -5,12 +5,12 @@
 #include "game/rewards/chests/RandomChestLoot.hpp"
 #include "game/rewards/progress/LevelProgress.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
-#include "tests/support/Stage.hpp"
+#include "tests/support/Town.hpp"
 
 namespace brindle {
 namespace {
 
-class Chests : public Stage {
+class Chests : public Town {
 protected:
     static Inventory& Bag() { return The<ServingArea>().PlayerInventory(); }
     static void Roll(std::string_view chest) {
@@ -47,6 +47,25 @@ TEST_F(Chests, ADrawOfARarityWithoutItemsIsSkipped) {
     Roll("Lucky");
     Script("touch 540 900\ntap-within 3 Chest/Claim");
     EXPECT_EQ(Bag().Count(), before);
+}
+
+TEST_F(Chests, TheStoresFreeChestAndTheBarsChestAreRolledAlike) {
+    Amend("chests.json", R"("itemRewardRange": [1, 2],)", R"("itemRewardRange": [2, 2],)");
+    Amend("chests.json", R"([{ "rarity": "Rare", "chance": 0.15 }, { "rarity": "Common", "chance": 1 }])",
+          R"([{ "rarity": "Legendary", "chance": 1 }])");
+    PlayAsVeteran();
+    const auto legendaries = [] {
+        return std::ranges::count_if(Bag().Items(), [](const InventoryItem* item) {
+            return item->Definition().rarity == EInventoryItemRarity::Legendary;
+        });
+    };
+    const auto before = legendaries();
+    Script("tap StoreButton\ntap-within 1 FreeChest/Claim");
+    EXPECT_EQ(legendaries(), before + 2);
+    auto& bar = The<LevelProgress>();
+    for (int point = 0; point < bar.TotalProgress(); ++point) bar.AddExperience(1);
+    EXPECT_EQ(legendaries(), before + 4);
+    EXPECT_EQ(Logged("Random Item Amount: 2"), 2);
 }
 
 TEST_F(Chests, TheFullBarPaysTheTownsChestOnce) {
