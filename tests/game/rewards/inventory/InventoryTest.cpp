@@ -4,14 +4,14 @@
 #include "game/rewards/inventory/Inventory.hpp"
 #include "game/settlement/servers/Server.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
-#include "tests/support/Stage.hpp"
+#include "tests/support/Town.hpp"
 
 namespace brindle {
 namespace {
 
 using testing::ElementsAre;
 
-class Gear : public Stage {
+class Gear : public Town {
 protected:
     static Inventory& Bag() { return The<ServingArea>().PlayerInventory(); }
     static InventoryItem& Give(std::string_view name) {
@@ -68,6 +68,26 @@ TEST_F(Gear, BonusesAndLooksFollowTheSlotOnTheHeroAloneAfterAnyNumberOfMoves) {
     Bag().RemoveItem(crown);
     EXPECT_EQ(Profit("HeroStats"), 0);
     EXPECT_EQ(HeroHat(), bareHead);
+}
+
+TEST_F(Gear, ExperienceClimbsTheTableAndRunsPastItsEndToTheTopLevel) {
+    Amend("gear.json",
+          "[10, 15, 20, 25, 35, 45, 55, 65, 80, 95, 110, 125, 140, 155, 175, 195, 215, 235, 260, 285]",
+          "[10, 15, 20, 25, 35]");
+    PlayAsVeteran();
+    InventoryItem& cap = Give("Trucker Cap");
+    int upgrades = 0;
+    cap.OnUpgraded.Add(At("Boot"), [&] { ++upgrades; });
+
+    cap.AddXP(30);
+    EXPECT_EQ(std::pair(cap.CurrentLevel(), cap.CurrentExperience()), std::pair(3, 5));
+    // Past the table's end every level asks for nothing, which the level system counts as a point gained.
+    cap.AddXP(100);
+    const auto topLevel = std::pair(InventoryItem::kMaxLevel, 105 - 20 - 25 - 35 + 14);
+    EXPECT_EQ(std::pair(cap.CurrentLevel(), cap.CurrentExperience()), topLevel);
+    cap.AddXP(50);
+    EXPECT_EQ(std::pair(cap.CurrentLevel(), cap.CurrentExperience()), topLevel);
+    EXPECT_EQ(upgrades, 3);
 }
 
 TEST_F(Gear, ASaveIsRestoredInOrderWithoutWhatItCannotMean) {
