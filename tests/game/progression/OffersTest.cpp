@@ -127,11 +127,19 @@ TEST_F(Offers, ARestartMovesNoPrizeAndAMovePutsEverythingBackOnSale) {
     EXPECT_EQ(PrizeIcons().at(0), "tick");
 
     The<SceneBootstrapper>().SpecificLevelLoad(0);
+    const std::optional<std::string> leftByAKill = Device().Memory().current;
     RunPastSplash();
     RunFor(2);
     EXPECT_EQ(The<LevelProgress>().TotalProgress(), total);
     EXPECT_EQ(Cheapest().GetData().id, firstId);
     EXPECT_THAT(PrizeIcons(), ElementsAre("gem", testing::Ne("tick")));
+
+    // The move's one write holds every offer back on sale.
+    Device().Quit();
+    Device().Memory().current = leftByAKill;
+    PlayPastSplash();
+    RunFor(2);
+    EXPECT_EQ(Cheapest().GetData().id, firstId);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Designer.hpp"
 #include "engine/scene/Library.hpp"
-#include "game/foundation/save/BrindleSave.hpp"
 #include "game/settlement/servers/Server.hpp"
 
 namespace brindle {
@@ -32,8 +31,9 @@ void UpgradeDataSO::Init(const OfferSetting& setting) {
     }
 }
 
+// Only stored: the move writes the save once, and every offer of every town writing it would stall the move.
 void UpgradeDataSO::ResetData() const {
-    for (const UpgradePanelData& offer : PanelList) BrindleSave::Clear(offer.id, false);
+    for (const UpgradePanelData& offer : PanelList) offer.SetIsUpgraded(false);
 }
 
 void StatUpgradeDataSO::AddOffers(const UpgradeItemDatabase& items, const OfferSetting& setting) {
