@@ -1,5 +1,6 @@
 // A production machine's stand rewards, and the slots that they open.
 
+#include "engine/motion/Animator.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
@@ -59,6 +60,10 @@ MachineSlot* ProductionMachine::GetAvailableSlot() {
         if (slot.isUnlocked && slot.IsAvailable) return &slot;
     }
     return nullptr;
+}
+
+void ProductionMachine::SlotAnimator(MachineSlot& slot, bool isWorking) const {
+    slot.animator->SetBool("Run", isWorking);
 }
 
 }  // namespace brindle

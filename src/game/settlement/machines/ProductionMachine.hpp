@@ -67,6 +67,8 @@ public:
     const std::vector<MachineSlot>& Slots() const { return machineSlots; }
     /// The first that is open and free, or null.
     MachineSlot* GetAvailableSlot();
+    /// Sets the slot's own parts moving while a server works there.
+    void SlotAnimator(MachineSlot& slot, bool isWorking) const;
     void PlayWorkEffect(Object& target) const;
     void StopWorkEffect() const;
 

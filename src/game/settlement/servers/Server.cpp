@@ -111,13 +111,26 @@ bool Server::TryTakeJob(int orderIndex) {
     MachineSlot* slot = machine ? machine->GetAvailableSlot() : nullptr;
     if (!slot) return false;
 
-    slot->IsAvailable = false;
-    _job = {_servingArea->ExecuteNextOrder(orderIndex), machine, slot};
+    _job = {_servingArea->ExecuteNextOrder(orderIndex), machine, nullptr};
+    OccupyMachineSlot(*slot);
     return true;
+}
+
+void Server::OccupyMachineSlot(MachineSlot& slot) {
+    slot.IsAvailable = false;
+    _job.slot = &slot;
 }
 
 void Server::ReleaseMachineSlot() {
     std::exchange(_job.slot, nullptr)->IsAvailable = true;
+}
+
+Vec3 Server::GetSlotPos() const {
+    return _job.slot->door->Position();
+}
+
+Vec3 Server::GetSlotRotate() const {
+    return _job.slot->WorkPoint();
 }
 
 Object& Server::SpawnOrderObject() const {

@@ -68,7 +68,12 @@ public:
     /// Takes on one item of the open order at that index, and a slot to make it in; false when none is free.
     bool TryTakeJob(int orderIndex);
     const ServerJob& Job() const { return _job; }
+    /// Keeps the slot of its job from other servers until it is released.
+    void OccupyMachineSlot(MachineSlot& slot);
     void ReleaseMachineSlot();
+    /// Where it stands to work at that slot, and what it faces there.
+    Vec3 GetSlotPos() const;
+    Vec3 GetSlotRotate() const;
     /// Puts the item of its job in its hands.
     Object& SpawnOrderObject() const;
     /// Is paid for the item of its job, which ends the job.

@@ -74,13 +74,13 @@ void ProduceServerState::EnterState() {
     const float share = isInstant ? 0 : PercentageFactor(-_server.GetWorkTime());
     _server.WorkTimer().SetDuration(
         std::max(job.machine->GetMachineUpgradeData().WorkTime * share, kInstantWorkSeconds));
-    _server.MoveTo(job.slot->door->Position(), [this, isInstant] { Produce(isInstant); });
+    _server.MoveTo(_server.GetSlotPos(), [this, isInstant] { Produce(isInstant); });
 }
 
 void ProduceServerState::Produce(bool isInstant) {
     if (isInstant) _server.Say("Instant!");
     const ServerJob& job = _server.Job();
-    _server.RotateTo(job.slot->WorkPoint());
+    _server.RotateTo(_server.GetSlotRotate());
     job.machine->PlayWorkEffect(*job.slot->door);
     ShowWork(true);
     _server.WorkTimer().StartTimer([this] { Finish(); });
@@ -94,8 +94,9 @@ void ProduceServerState::Finish() {
 }
 
 void ProduceServerState::ShowWork(bool isWorking) const {
+    const ServerJob& job = _server.Job();
     _server.GetAnimator().SetBool("Production", isWorking);
-    _server.Job().slot->animator->SetBool("Run", isWorking);
+    job.machine->SlotAnimator(*job.slot, isWorking);
 }
 
 void GiveOrderServerState::EnterState() {
