@@ -35,6 +35,20 @@ protected:
             ->AddModifier({value, ModifierOperation::Override, false, false});
     }
 
+    /// The most servers at work at once, over that long.
+    int MostAtWork(double seconds) {
+        int most = 0;
+        RunUntil(seconds, [&most] {
+            const auto& servers = Area().Servers();
+            const auto atWork = std::count_if(servers.begin(), servers.end(), [](const Ref<Server>& server) {
+                return server->State() == &server->produceState;
+            });
+            most = std::max(most, static_cast<int>(atWork));
+            return false;
+        });
+        return most;
+    }
+
     bool AwaitSale() {
         return RunUntil(90, [this, before = sales] { return sales > before; });
     }
@@ -129,6 +143,24 @@ TEST_F(Serving, VillagersSpreadOverTheQueuesAndEachIsTakenByOneServer) {
     RunFor(30);
     const auto isTaken = [](const VillagerQueueSystem* queue) { return queue->Front()->IsReserve(); };
     EXPECT_EQ(std::count_if(queues.begin(), queues.end(), isTaken), 2);
+}
+
+TEST_F(Serving, EachSlotOfAMachineTakesOneServerAtATime) {
+    Enter();
+    Hire(false);
+    Hire(false);
+    for (int count = 0; count < 4; ++count) Settle();
+    ProductionMachine& machine = OpenMachine();
+    ASSERT_EQ(MostAtWork(120), 1);
+
+    while (!Scenes::FindFirst<IntroductionBoxEffect>()) {
+        ASSERT_LT(machine.Level(), machine.Milestones().back());
+        machine.Upgrade(false);
+    }
+    RunFor(2.1);
+    Tap("DropBox");
+    RunFor(2.1);
+    EXPECT_EQ(MostAtWork(120), 2);
 }
 
 TEST_F(Serving, ANewServerWaitsInItsBoxAndStaysUntilTheTownIsLeft) {
