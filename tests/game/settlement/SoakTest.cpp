@@ -3,6 +3,7 @@
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/servers/Server.hpp"
+#include "game/settlement/servers/ServerStates.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "tests/support/Town.hpp"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kStretches = 24;
 constexpr double kStretchSeconds = 5 * 60;
+/// The town sells 80 to 140 items a stretch; half of the least tells a stall from a slow spell.
+constexpr int kLeastSalesInAStretch = 40;
 
 int CountObjects(const Object& object) {
     int count = 1;
@@ -59,11 +62,14 @@ TEST_P(Soak, NobodyGetsStuckAndTheObjectsLevelOff) {
     MakeTownBusy(5, 8);
     WatchEveryone();
 
+    int sales = 0;
+    GiveOrderServerState::OnSellProduct.Add(*this, [&sales] { ++sales; });
     int mostInFirstHalfHour = 0;
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         ExcuseServersAtHome();
         RunFor(kStretchSeconds);
         ExcuseServersAtHome();
+        ASSERT_GT(std::exchange(sales, 0), kLeastSalesInAStretch) << "sales stalled in stretch " << stretch;
         for (auto& [who, hasMoved] : moved) {
             ASSERT_TRUE(std::exchange(hasMoved, false)) << who->Path() << " is stuck in stretch " << stretch;
         }
