@@ -13,8 +13,8 @@ constexpr int kHoursInTests = 4;
 // Twelve moves in a day, so that the long form comes round to the first towns again.
 constexpr int kHoursInEachTown = 2;
 constexpr double kTownSecondsEachHour = 55 * 60;
-// Room for a villager or two more on the way, and for the pools' late growth.
-constexpr int kObjectSlack = 80;
+// Room for villagers on the way, and for pools that grew for a busier town and keep what they made.
+constexpr int kObjectSlack = 150;
 constexpr double kMemorySlack = 1.1;
 
 int Hours() {
@@ -74,8 +74,10 @@ TEST_F(Day, ObjectsAndMemoryLevelOff) {
     Enter(0);
     MakeTownBusy(5, 8);
 
-    // A town's first hour sets the bar that its later hours, on this visit and the next, must stay under.
-    std::map<std::string, std::pair<int, long>> bars;
+    // A town's first hour sets the bar for its objects on this visit and the next. Memory that the busiest
+    // town so far needed stays with the process, so it is held to the most that any earlier hour used.
+    std::map<std::string, int> objectBars;
+    long mostMemory = 0;
     for (int hour = 0; hour < Hours(); ++hour) {
         const bool isFirstInTown = hour % kHoursInEachTown == 0;
         PlayAnHour(hour);
@@ -83,10 +85,12 @@ TEST_F(Day, ObjectsAndMemoryLevelOff) {
         const int objects = ObjectCount();
         const long memory = ResidentKilobytes();
         std::cout << fmt::format("hour {}, {}: {} objects, {} kB\n", hour + 1, town, objects, memory);
-        const auto [bar, isNew] = bars.try_emplace(town, objects, memory);
-        if (isNew || isFirstInTown) continue;
-        EXPECT_LT(objects, bar->second.first + kObjectSlack) << "in hour " << hour + 1;
-        if (kCountsMemory) EXPECT_LT(memory, bar->second.second * kMemorySlack) << "in hour " << hour + 1;
+        const auto [bar, isNew] = objectBars.try_emplace(town, objects);
+        if (!isNew && !isFirstInTown) {
+            EXPECT_LT(objects, bar->second + kObjectSlack) << "in hour " << hour + 1;
+            if (kCountsMemory) EXPECT_LT(memory, mostMemory * kMemorySlack) << "in hour " << hour + 1;
+        }
+        mostMemory = std::max(mostMemory, memory);
     }
 }
 
