@@ -105,10 +105,9 @@ Damage DamageSave(const std::string& original, Dice& dice) {
 
 std::vector<std::string> SavedKeys(const std::string& preferencesText) {
     const Json preferences = Json::parse(preferencesText);
+    const Json save = Json::parse(preferences[kSaveText].get<std::string>());
     std::vector<std::string> keys;
-    for (const auto& [key, value] : Json::parse(preferences[kSaveText].get<std::string>()).items()) {
-        keys.push_back(key);
-    }
+    for (const auto& [key, value] : save.items()) keys.push_back(key);
     return keys;
 }
 
