@@ -53,7 +53,8 @@ void ObjectBuilder::Build(Object& object, const ContentNode& node) {
             Object& child = *new Object(key.substr(1));
             child.Link(object);
             Build(child, *member);
-        } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+        } else if (std::isupper(static_cast<unsigned char>(key[0])) ||
+                   Library::Types().Find(key).newComponent) {
             AddComponent(object, value, key);
         } else {
             ReadProperty(object, value, key);
