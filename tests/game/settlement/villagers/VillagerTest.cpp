@@ -59,6 +59,32 @@ TEST_F(Villagers, CarryTheirGoodsHomeSleepPayACoinAndComeBack) {
     EXPECT_EQ(villager.Self().FindChild("Figure")->LocalPosition(), Vec3(0));
 }
 
+TEST_F(Villagers, InTheSnowSleepOnABedrollThatIsRolledUpEachMorning) {
+    Enter(5);
+    Villager& villager = Settle();
+    OpenMachine();
+    const Object& bedroll = *villager.Self().FindChild("Figure/Bedroll");
+    RunFrames(2);
+    EXPECT_FALSE(bedroll.IsActiveSelf());
+    for (int night = 0; night < 2; ++night) {
+        ASSERT_TRUE(RunUntil(120, [&] { return villager.State() == &villager.sleepState; }));
+        ASSERT_TRUE(RunUntil(60, [&] { return villager.SleepTimer().GetRatio() > 0.5F; }));
+        EXPECT_TRUE(bedroll.IsActiveSelf()) << night;
+        ASSERT_TRUE(RunUntil(10, [&] { return villager.State() != &villager.sleepState; }));
+        EXPECT_FALSE(bedroll.IsActiveSelf()) << night;
+    }
+}
+
+TEST_F(Villagers, InTheCitySlideTheirHousesDoorOpenAsTheyComeHome) {
+    Enter(6);
+    Villager& villager = Settle();
+    OpenMachine();
+    const Object& leaf = *villager.GetHouse().Self().FindChild("Model/Right/Leaf");
+    ASSERT_TRUE(RunUntil(120, [&] { return villager.State() == &villager.sleepState; }));
+    EXPECT_TRUE(RunUntil(60, [&] { return leaf.LocalPosition().x > 0.4F; }));
+    EXPECT_TRUE(RunUntil(3, [&] { return leaf.LocalPosition().x == 0; }));
+}
+
 TEST_F(Villagers, FollowTheTownsLevelsWhichEndWithTheIncomeTableAndAtAMove) {
     Enter();
     const Villager& villager = Settle();
