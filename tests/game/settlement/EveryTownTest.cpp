@@ -1,8 +1,10 @@
 #include <set>
 
+#include "engine/core/Screen.hpp"
 #include "engine/navigation/Navigation.hpp"
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/population/UnlockAreaClick.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
@@ -12,9 +14,15 @@ namespace brindle {
 namespace {
 
 constexpr int kTownCount = 8;
+/// Screens from the squarest tablet to the tallest phone: 4:3, 16:9 and 21:9.
+const std::vector<glm::ivec2> kScreens{{810, 1080}, {540, 960}, {540, 1260}};
 
 /// The town whose index is the parameter.
-class EveryTown : public Town, public Owner, public testing::WithParamInterface<int> {};
+class EveryTown : public Town, public Owner, public testing::WithParamInterface<int> {
+protected:
+    /// Where the villagers enter the square in front of the counter.
+    static constexpr Vec3 kSquare{0, 0, 2};
+};
 
 TEST_P(EveryTown, EachMachineTakesATapAndAFullTownIsServedAndGetsHome) {
     Enter(GetParam());
@@ -22,11 +30,10 @@ TEST_P(EveryTown, EachMachineTakesATapAndAFullTownIsServedAndGetsHome) {
         Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 900\nwait 0.5", machine->Self().Name()));
     }
 
-    const Vec3 square{0, 0, 2};
     for (const Ref<House>& house : The<VillagerArea>().Houses()) {
         const AreaMask areas =
             AreaMask::Named("WalkableVillager") | AreaMask::Named(house->GetHouseAreaMask());
-        EXPECT_TRUE(Navigation::CanReach(square, house->GetDoor(), areas)) << house->Path();
+        EXPECT_TRUE(Navigation::CanReach(kSquare, house->GetDoor(), areas)) << house->Path();
     }
 
     MakeTownBusy(9, 50);
@@ -48,9 +55,65 @@ TEST_P(EveryTown, EachWorkshopTakesATapAndCanBeWalkedTo) {
         EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
         Tap(workshop.Panel().Handler().close->Self().Path());
         RunFor(1);
-        EXPECT_TRUE(Navigation::CanReach({0, 0, 2}, workshop.GetDoor(), streets)) << workshop.Path();
+        EXPECT_TRUE(Navigation::CanReach(kSquare, workshop.GetDoor(), streets)) << workshop.Path();
     });
 }
+
+TEST_P(EveryTown, EveryLaneSlotAndBedCanBeWalkedTo) {
+    Enter(GetParam());
+    const AreaMask yard = AreaMask::Named("Walkable");
+    const AreaMask streets = AreaMask::Named("WalkableVillager");
+    const Object& serving = The<ServingArea>().Self();
+    std::vector<Vec3> counterSpots;
+    for (const Object* lane : serving.Children()) {
+        if (!lane->Name().starts_with("Lane")) continue;
+        counterSpots.push_back(lane->FindChild("Spot")->Position());
+        EXPECT_TRUE(Navigation::CanReach(kSquare, lane->FindChild("Queue")->Position(), streets))
+            << lane->Path();
+    }
+    ASSERT_FALSE(counterSpots.empty());
+    for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
+        for (const MachineSlot& slot : machine->Slots()) {
+            for (const Vec3 spot : counterSpots)
+                EXPECT_TRUE(Navigation::CanReach(spot, slot.door->Position(), yard)) << slot.door->Path();
+        }
+    }
+    for (const Ref<House>& house : The<VillagerArea>().Houses()) {
+        // A house's bed points lie inside it, where a sleeper is put rather than walks.
+        EXPECT_FALSE(Navigation::CanReach(kSquare, house->Position(), streets)) << house->Path();
+    }
+}
+
+/// A town's index and a screen's size in pixels.
+class EveryTownOnEachScreen : public Town, public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
+
+TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
+    const auto [level, pixels] = GetParam();
+    Screen::SetPixels(pixels);
+    Enter(level);
+    for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
+        Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 700\nwait 0.5", machine->Self().Name()));
+    }
+    const Object& town = The<VillagerArea>().Self().Root();
+    town.ForEachInChildren<Workshop>([&](Workshop& workshop) {
+        Tap(workshop.Self().Path());
+        RunFor(1);
+        EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
+        Tap(workshop.Panel().Handler().close->Self().Path());
+        RunFor(1);
+    });
+    std::vector<std::string> signs;
+    town.ForEachInChildren<UnlockAreaClick>(
+        [&](const UnlockAreaClick& sign) { signs.push_back(sign.Self().Path()); });
+    for (const std::string& sign : signs) Tap(sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, EveryTownOnEachScreen,
+                         testing::Combine(testing::Range(0, kTownCount), testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                             const glm::ivec2 pixels = std::get<1>(info.param);
+                             return fmt::format("Town{}At{}x{}", std::get<0>(info.param), pixels.x, pixels.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryTown, testing::Range(0, kTownCount), testing::PrintToStringParamName());
 
