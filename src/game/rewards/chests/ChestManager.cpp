@@ -28,7 +28,7 @@ void ChestManager::OpenChest(const ChestData& chestData, ChestRewards rewards) {
     for (const auto& reward : rewards) reward->GiveReward();
 
     DestroyChest();
-    _cooldown.Stop();
+    ResetCooldown();
     _currentChest = Chest{std::move(rewards)};
     _currentChestVisual = &chestData.chestWorldVisualObj.Instantiate(chestVisualParent.Get());
     _currentChestVisual->Play("Introduce");
@@ -55,7 +55,15 @@ void ChestManager::RevealNextReward() {
     holder.DestroyChildren();
     chestUI->SpawnContainerUI_Layered(_currentChest->rewards[index]->GetRewardUIData(), holder)
         .SetLocalScale(kRevealTileScale);
-    _cooldown = Tween::Delay(*this, kRevealCooldownSeconds);
+    StartCooldown(kRevealCooldownSeconds);
+}
+
+void ChestManager::StartCooldown(float seconds) {
+    _cooldown = Tween::Delay(*this, seconds);
+}
+
+void ChestManager::ResetCooldown() {
+    _cooldown.Stop();
 }
 
 void ChestManager::DestroyChest() {

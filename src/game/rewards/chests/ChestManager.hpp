@@ -28,6 +28,9 @@ private:
     void OpenChest(const ChestData& chestData, ChestRewards rewards);
     void OnClickChest();
     void RevealNextReward();
+    /// Taps on the chest wait this long before the next reward comes out.
+    void StartCooldown(float seconds);
+    void ResetCooldown();
     void DestroyChest();
 
     Ref<Object> chestVisualParent;

@@ -100,6 +100,8 @@ private:
     void ShowUpgrade() const;
     void GiveOrder();
     void CompleteOrder();
+    /// True when the roll misses the tip chance, so that no tip is left.
+    bool IsGiveTip() const;
     void GiveTip();
 
     Ref<NavAgent> agent;

@@ -74,8 +74,12 @@ void Villager::GiveMoney(BigAmount credited) {
     GiveTip();
 }
 
+bool Villager::IsGiveTip() const {
+    return Random::Range(0, 100) >= _tip.tipPercentage;
+}
+
 void Villager::GiveTip() {
-    if (Random::Range(0, 100) >= _tip.tipPercentage) return;
+    if (IsGiveTip()) return;
     auto& box = _town.poolManager->TipBox().PullAt<TipBox>(Position());
     box.Init(TipValue(), _town.servingArea->GetNearTipBoxPos(Position()), *_town.poolManager);
 }
