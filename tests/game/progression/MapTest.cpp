@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/ContentCheck.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
@@ -90,6 +93,17 @@ TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {
     EXPECT_TRUE(Shows("Dustbowl"));
     Script("tap Journey/Card/Close\ntap-within 2 JourneyButton\nwait 1");
     EXPECT_FALSE(Shows("Dustbowl"));
+}
+
+TEST_F(Map, TheCheckWantsAPlaceAndARoadOnTheJourneyForEveryTown) {
+    using testing::HasSubstr;
+    Amend("ui/progress/Journey.json", R"("Town7", "Town8"])", R"("Town7"])");
+    Amend("ui/progress/Journey.json", R"("Road6", "Road7"])", R"("Road6"])");
+    Amend("ui/progress/Journey.json", R"("fillYellow", "fillYellow"])", R"("fillYellow"])");
+    Device().Open();
+    EXPECT_THAT(ContentCheck::Run(), testing::ElementsAre(testing::AllOf(
+                                         HasSubstr("MapInfoPanel.points: expected one for each town"),
+                                         HasSubstr("MapInfoPanel.tiles: expected one for each road"))));
 }
 
 }  // namespace

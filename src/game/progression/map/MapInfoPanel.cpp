@@ -31,6 +31,11 @@ void MapInfoPanel::Describe(Fields& fields) {
     fields.Expect(passSprites.size() == mapItems.size(), "passSprites", "one for each map item");
     fields.Expect(currentSprites.size() == mapItems.size(), "currentSprites", "one for each map item");
     fields.Expect(passTilesSprites.size() == tiles.size(), "passTilesSprites", "one for each tile");
+    // A town beyond the map would leave its player without a marker.
+    const int towns = sceneSettingsSo ? sceneSettingsSo->LevelCount() : 0;
+    fields.Expect(std::ssize(mapItems) >= towns, "mapItems", "one for each town");
+    fields.Expect(std::ssize(points) >= towns, "points", "one for each town");
+    fields.Expect(std::ssize(tiles) >= towns - 1, "tiles", "one for each road between towns");
 }
 
 void MapInfoPanel::Expose(Operations& operations) {
