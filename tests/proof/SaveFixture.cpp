@@ -4,7 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "host/native/GameFiles.hpp"
 #include "tools/playtest/Playtest.hpp"
@@ -16,7 +18,9 @@ std::filesystem::path NewFolder() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test.test_suite_name()) + "." + test.name();
     std::replace(name.begin(), name.end(), '/', '-');
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindle-tests" / name;
+    // With the process's number, so that two checkouts can run their tests at once.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "brindle-tests" / fmt::format("{}-{}", name, getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
