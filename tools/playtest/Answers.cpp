@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.hpp"
 #include "host/headless/HeadlessHost.hpp"
+#include "tools/playtest/Autoplay.hpp"
 #include "tools/playtest/Sight.hpp"
 
 namespace brindle {
@@ -43,6 +44,13 @@ std::string StatsAnswer(HeadlessHost& device) {
     for (const auto& scene : Scenes::All()) objects += CountBelow(scene->Root());
     const auto drawn = device.DrawFrame();
     return Json{{"objects", objects}, {"drawCalls", drawn.drawCalls}, {"triangles", drawn.triangles}}.dump();
+}
+
+std::string PaceAnswer(const TownPace& pace) {
+    const auto rounded = [](double seconds) { return std::round(seconds * 10) / 10; };
+    return Json{
+        {"town", pace.town}, {"seconds", rounded(pace.seconds)}, {"longestWait", rounded(pace.longestWait)}}
+        .dump();
 }
 
 }  // namespace brindle

@@ -5,9 +5,11 @@
 namespace brindle {
 
 class HeadlessHost;
+struct TownPace;
 
 // Each is one JSON object on one line.
 std::string LookAnswer(const HeadlessHost& device);
 std::string StatsAnswer(HeadlessHost& device);
+std::string PaceAnswer(const TownPace& pace);
 
 }  // namespace brindle

@@ -34,7 +34,8 @@ Driver::Driver(HeadlessHost& device, std::ostream& answers, std::function<void()
       _answers(answers),
       _checkHealth(std::move(checkHealth)),
       _hand(device),
-      _monkey(device, ~device.Settings().seed) {}
+      _monkey(device, ~device.Settings().seed),
+      _player(device, [this] { _checkHealth(); }) {}
 
 void Driver::Run(std::istream& script) {
     Script commands(script);
@@ -77,6 +78,7 @@ void Driver::Dispatch(const Command& command) {
         {"shot", &Driver::Shot},
         {"include", &Driver::Include},
         {"monkey", &Driver::LooseMonkey},
+        {"autoplay", &Driver::PlayOn},
     };
     const Arguments arguments(command.arguments);
     if (const auto found = kCommands.find(command.name); found != kCommands.end()) {
@@ -263,6 +265,13 @@ void Driver::LooseMonkey(Arguments arguments) {
                 throw PlaytestFailure(fmt::format("nothing could be tapped for {} s", kLongestWithoutWayOut));
             }
         });
+}
+
+void Driver::PlayOn(Arguments arguments) {
+    const long towns = std::lround(arguments.Number());
+    arguments.End();
+    for (long town = 0; town < towns; ++town)
+        _answers << PaceAnswer(_player.PlayTown()) << '\n' << std::flush;
 }
 
 void Driver::Repeat(Arguments arguments, const std::vector<Command>& block) {

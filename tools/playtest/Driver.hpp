@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "tools/playtest/Autoplay.hpp"
 #include "tools/playtest/Monkey.hpp"
 #include "tools/playtest/Script.hpp"
 
@@ -49,6 +50,7 @@ private:
     void Shot(Arguments arguments);
     void Include(Arguments arguments);
     void LooseMonkey(Arguments arguments);
+    void PlayOn(Arguments arguments);
     void Repeat(Arguments arguments, const std::vector<Command>& block);
     void RepeatUntil(Arguments arguments, const std::vector<Command>& block);
 
@@ -57,6 +59,7 @@ private:
     std::function<void()> _checkHealth;
     Hand _hand;
     Monkey _monkey;
+    Autoplay _player;
 };
 
 }  // namespace brindle

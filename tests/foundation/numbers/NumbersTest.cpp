@@ -16,6 +16,22 @@ TEST(NumberTextTest, AbbreviatesAndTruncatesAmounts) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatNumber::Format(amount), text);
 }
 
+TEST(NumberTextTest, ReadsWhatItWrites) {
+    const std::pair<const char*, std::optional<BigAmount>> cases[] = {
+        {"0", 0},
+        {"999", 999},
+        {"1.2K", 1200},
+        {"2.5B", 2.5e9},
+        {"2500Af", 2.5e33},
+        {"1E+21Af", 1e51},
+        {"-1500", -1500},
+        {"", std::nullopt},
+        {"12 K", std::nullopt},
+        {"Free", std::nullopt},
+    };
+    for (const auto& [text, amount] : cases) EXPECT_EQ(FormatNumber::Read(text), amount) << text;
+}
+
 TEST(NumberTextTest, WritesSmallAmountsAndDurations) {
     const std::pair<std::string, const char*> cases[] = {
         {BrindleExtensions::ToCurrency(999, "$"), "999"},

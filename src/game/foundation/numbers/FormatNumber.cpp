@@ -1,6 +1,8 @@
 #include "game/foundation/numbers/FormatNumber.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace brindle {
 namespace {
@@ -35,6 +37,20 @@ std::string FormatNumber::Format(BigAmount number) {
     }
     // A small fraction's general form has an exponent, and a negative one's would leave a bare minus.
     return number > -1 && number < 0.5 ? "0" : Truncated(number, false);
+}
+
+std::optional<BigAmount> FormatNumber::Read(std::string_view text) {
+    double mantissa = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mantissa);
+    if (error != std::errc()) return std::nullopt;
+    const std::string_view suffix = text.substr(end - text.data());
+    if (suffix.empty()) return mantissa;
+    for (const Abbreviation& abbreviation : kAbbreviations) {
+        if (suffix == abbreviation.suffix) {
+            return BigAmount::FromParts(mantissa, std::lround(std::log10(abbreviation.threshold)));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace brindle

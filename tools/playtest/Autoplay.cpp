@@ -1,0 +1,264 @@
+#include "tools/playtest/Autoplay.hpp"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/Library.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Interface.hpp"
+#include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/foundation/startup/SceneSettingsSO.hpp"
+#include "host/headless/HeadlessHost.hpp"
+#include "tools/playtest/Reach.hpp"
+#include "tools/playtest/Script.hpp"
+
+namespace brindle {
+namespace {
+
+// Longer than any town should take, so that a player who is stuck ends the run.
+constexpr double kLongestTownSeconds = 6 * 3600;
+constexpr double kLookSeconds = 0.05;
+// How long the player looks on when there is nothing to do.
+constexpr double kIdleSeconds = 1;
+// A place that had nothing to sell, or would not sell, is looked at again after this long.
+constexpr double kRevisitSeconds = 60;
+
+constexpr std::string_view kTutorialHole = "Tutorial/Mask/Hole";
+// What hands the player something for a tap, the first first: the chest's button takes it away.
+constexpr std::string_view kClaims[] = {"Claim",   "Collect",   "Prize", "TipBox",
+                                        "DropBox", "Safe/Next", "Gate",  "Interface/Chest"};
+// What buys something, with a price on it.
+constexpr std::string_view kPurchases[] = {"Buy", "Unlock", "Upgrade", "Build", "MoveOn"};
+constexpr std::string_view kMoveOn = "MoveOn";
+// The buttons of the town's bar that open shops.
+constexpr std::string_view kShopButtons[] = {"UpgradeButton", "RenovateButton"};
+// What closes a panel, or leaves the hunt for the town.
+constexpr std::string_view kLeaves[] = {"Close", "Hunt/TownButton"};
+// Adverts, and what is bought with real money or from outside the town.
+constexpr std::string_view kShunned[] = {"Advert", "Watch", "Boost", "Store", "Settings", "Shared"};
+// The counter that shows each currency, by the icon on a price.
+constexpr std::pair<std::string_view, std::string_view> kCounters[] = {
+    {"money", "Counters/Money/Value"}, {"coin", "Counters/Coins/Value"}, {"gem", "Counters/Gems/Value"}};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool EndsInOneOf(const Object& object, std::span<const std::string_view> names) {
+    const std::string path = object.Path();
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return path.ends_with(name) && path.size() > name.size() &&
+               path[path.size() - name.size() - 1] == '/';
+    });
+}
+
+bool IsShunned(std::string_view path) {
+    return std::any_of(std::begin(kShunned), std::end(kShunned),
+                       [&](std::string_view word) { return path.find(word) != std::string_view::npos; });
+}
+
+const Target* FindTarget(const std::vector<Target>& targets, const std::function<bool(const Target&)>& test) {
+    const auto found = std::find_if(targets.begin(), targets.end(), test);
+    return found == targets.end() ? nullptr : &*found;
+}
+
+/// The first of the names that a target's path ends in comes first.
+const Target* Named(const std::vector<Target>& targets, std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        const Target* found = FindTarget(targets, [&](const Target& target) {
+            return EndsInOneOf(*target.object, std::span(&name, 1)) && !IsShunned(target.object->Path());
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+bool IsAmong(const std::vector<Target>& targets, const Object& object) {
+    return FindTarget(targets, [&](const Target& target) { return target.object.Get() == &object; });
+}
+
+/// A place is a selectable part of the town, or a button of the town's bar that opens a shop.
+bool IsPlace(const Target& target) {
+    const std::string& name = target.object->Name();
+    if (EndsInOneOf(*target.object, kClaims) || IsShunned(target.object->Path())) return false;
+    return target.isInWorld || IsOneOf(name, kShopButtons);
+}
+
+std::optional<BigAmount> CounterValue(std::string_view currency) {
+    const auto* counter = std::find_if(std::begin(kCounters), std::end(kCounters),
+                                       [&](const auto& entry) { return entry.first == currency; });
+    if (counter == std::end(kCounters)) return std::nullopt;
+    for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
+        if (seen.object->Path().ends_with(counter->second)) return FormatNumber::Read(seen.text);
+    }
+    return std::nullopt;
+}
+
+std::string Screenful() {
+    std::string shown;
+    for (const SeenText& seen : Sight::Texts()) shown += fmt::format(" \"{}\"", seen.text);
+    for (const Target& target : Sight::Targets()) shown += fmt::format(" [{}]", target.object->Path());
+    return shown;
+}
+
+}  // namespace
+
+TownPace Autoplay::PlayTown() {
+    const auto& towns = Library::Load<SceneSettingsSO>("SceneSettings");
+    const int town = towns.Level();
+    const double start = _device.Elapsed();
+    _places.clear();
+    _visiting.clear();
+    _idleSince.reset();
+    _longestWait = 0;
+    while (towns.Level() == town) {
+        if (_device.Elapsed() - start > kLongestTownSeconds) {
+            throw PlaytestFailure(fmt::format("still in {} after {} seconds; on the screen:{}",
+                                              towns.LevelName(town), kLongestTownSeconds, Screenful()));
+        }
+        const double before = _device.Elapsed();
+        Act();
+        if (_device.Elapsed() == before) _device.RunFrames();
+        _checkHealth();
+    }
+    Bought();
+    return {towns.LevelName(town), _device.Elapsed() - start, _longestWait};
+}
+
+void Autoplay::Act() {
+    const std::vector<Target> targets = Sight::Targets();
+    const Target* hole = FindTarget(
+        targets, [](const Target& target) { return target.object->Path().ends_with(kTutorialHole); });
+    if (hole) {
+        TapWhenSteady(hole->object);
+    } else if (const Target* prize = Named(targets, kClaims)) {
+        TapWhenSteady(prize->object);
+    } else if (Named(targets, kLeaves) || !_visiting.empty()) {
+        Shop(targets);
+    } else {
+        Browse(targets);
+    }
+}
+
+bool Autoplay::TapWhenSteady(const Ref<Object>& object) {
+    const auto pointNow = [&] {
+        const std::optional<Target> target = object ? Sight::AsTarget(*object) : std::nullopt;
+        return target ? Sight::TouchPoint(*target) : std::nullopt;
+    };
+    const std::optional<Vec2> before = pointNow();
+    _device.RunFor(kLookSeconds);
+    const std::optional<Vec2> now = pointNow();
+    if (!before || !now || !Reach::IsSteady(*before, *now)) return false;
+    Log::Info("Autoplay taps {} at {:.1f} s", object->Path(), _device.Elapsed());
+    _hand.Tap(*now);
+    return true;
+}
+
+void Autoplay::Shop(const std::vector<Target>& targets) {
+    std::vector<Offer> offers;
+    for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
+        Object* price = seen.object->Parent();
+        Object* button = price ? price->Parent() : nullptr;
+        if (seen.object->Name() != "Value" || price->Name() != "Price" || !button ||
+            !IsOneOf(button->Name(), kPurchases) || IsShunned(button->Path())) {
+            continue;
+        }
+        const std::optional<BigAmount> amount = FormatNumber::Read(seen.text);
+        const Object* icon = price->FindChild("Icon");
+        const Image* image = icon ? icon->Find<Image>() : nullptr;
+        if (!amount || !image) continue;
+        offers.push_back({button, *amount, image->GetSprite().Name(), IsAmong(targets, *button)});
+    }
+    const auto byPrice = [](const Offer& a, const Offer& b) { return a.price < b.price; };
+    std::sort(offers.begin(), offers.end(), byPrice);
+
+    const auto affordable = std::find_if(offers.begin(), offers.end(), [](const Offer& offer) {
+        return offer.isAffordable && offer.button->Name() == kMoveOn;
+    });
+    const auto cheapest = affordable != offers.end()
+                              ? affordable
+                              : std::find_if(offers.begin(), offers.end(),
+                                             [](const Offer& offer) { return offer.isAffordable; });
+    if (!_visiting.empty()) {
+        Memory& memory = _places[_visiting];
+        memory.cheapest = offers.empty() ? std::nullopt : std::optional(offers.front());
+        memory.isRefused = cheapest == offers.end() && std::any_of(offers.begin(), offers.end(), CanPay);
+    }
+    const bool isCheaperElsewhere =
+        cheapest != offers.end() && std::any_of(_places.begin(), _places.end(), [&](const auto& place) {
+            const Memory& other = place.second;
+            return place.first != _visiting && IsDue(place.first) && other.cheapest &&
+                   other.cheapest->currency == cheapest->currency && other.cheapest->price < cheapest->price;
+        });
+    if (cheapest != offers.end() && (!isCheaperElsewhere || cheapest->button->Name() == kMoveOn)) {
+        if (TapWhenSteady(cheapest->button)) Bought();
+        return;
+    }
+    if (const Target* close = Named(targets, kLeaves)) {
+        if (TapWhenSteady(close->object)) _visiting.clear();
+        return;
+    }
+    // A panel that is still opening, or a place that opens none.
+    _device.RunFor(kLookSeconds);
+    if (offers.empty() && _places[_visiting].visited + kIdleSeconds < _device.Elapsed()) _visiting.clear();
+}
+
+void Autoplay::Browse(const std::vector<Target>& targets) {
+    const std::optional<std::string> place = NextPlace(targets);
+    if (!place) {
+        Idle();
+        return;
+    }
+    const Target* target =
+        FindTarget(targets, [&](const Target& seen) { return seen.object->Path() == *place; });
+    if (target && TapWhenSteady(target->object)) {
+        _visiting = *place;
+        _places[*place].visited = _device.Elapsed();
+    }
+}
+
+std::optional<std::string> Autoplay::NextPlace(const std::vector<Target>& targets) const {
+    std::optional<std::string> next;
+    std::optional<BigAmount> nextPrice;
+    for (const Target& target : targets) {
+        if (!IsPlace(target)) continue;
+        std::string path = target.object->Path();
+        const auto memory = _places.find(path);
+        if (memory == _places.end()) return path;
+        if (!IsDue(path)) continue;
+        const BigAmount price = memory->second.cheapest ? memory->second.cheapest->price : BigAmount(0);
+        if (!nextPrice || price < *nextPrice) {
+            next = path;
+            nextPrice = price;
+        }
+    }
+    return next;
+}
+
+bool Autoplay::IsDue(const std::string& place) const {
+    const auto memory = _places.find(place);
+    if (memory == _places.end()) return true;
+    const Memory& seen = memory->second;
+    if (_device.Elapsed() - seen.visited > kRevisitSeconds) return true;
+    return seen.cheapest && !seen.isRefused && CanPay(*seen.cheapest);
+}
+
+bool Autoplay::CanPay(const Offer& offer) {
+    const std::optional<BigAmount> balance = CounterValue(offer.currency);
+    return balance && *balance >= offer.price;
+}
+
+void Autoplay::Bought() {
+    if (_idleSince) _longestWait = std::max(_longestWait, _device.Elapsed() - *_idleSince);
+    _idleSince.reset();
+    for (auto& [place, memory] : _places) memory.isRefused = false;
+}
+
+void Autoplay::Idle() {
+    if (!_idleSince) _idleSince = _device.Elapsed();
+    _device.RunFor(kIdleSeconds);
+}
+
+}  // namespace brindle

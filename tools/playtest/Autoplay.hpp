@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/BigAmount.hpp"
+#include "tools/playtest/Hand.hpp"
+#include "tools/playtest/Sight.hpp"
+
+namespace brindle {
+
+/// How long a town kept a player.
+struct TownPace {
+    std::string town;
+    double seconds = 0;
+    /// The longest stretch in which the player could afford nothing.
+    double longestWait = 0;
+};
+
+/// A sensible player: follows the tutorial, claims whatever can be claimed, buys the cheapest thing that it
+/// can afford and moves on as soon as the map lets it. It reads only what is on the screen, acts only by
+/// touch and watches no adverts. The same seed gives the same game.
+class Autoplay {
+public:
+    /// `checkHealth` is called as the game runs, and throws `PlaytestFailure` to end the run.
+    Autoplay(HeadlessHost& device, std::function<void()> checkHealth)
+        : _device(device), _checkHealth(std::move(checkHealth)), _hand(device) {}
+
+    /// Plays until the map has taken the player to the next town. Throws `PlaytestFailure` when that takes
+    /// far too long.
+    TownPace PlayTown();
+
+private:
+    /// A button that buys something, as it is shown.
+    struct Offer {
+        Ref<Object> button;
+        BigAmount price;
+        std::string currency;
+        bool isAffordable = false;
+    };
+    /// What the player remembers of a place that sells things: its cheapest offer at the last visit.
+    struct Memory {
+        std::optional<Offer> cheapest;
+        double visited = 0;
+        /// The player had the money, but nothing there could be bought.
+        bool isRefused = false;
+    };
+
+    /// Does one thing, or looks on for a moment.
+    void Act();
+    bool TapWhenSteady(const Ref<Object>& object);
+    void Shop(const std::vector<Target>& targets);
+    void Browse(const std::vector<Target>& targets);
+    std::optional<std::string> NextPlace(const std::vector<Target>& targets) const;
+    bool IsDue(const std::string& place) const;
+    /// Whether the player can see enough of that currency to pay the price.
+    static bool CanPay(const Offer& offer);
+    void Bought();
+    void Idle();
+
+    HeadlessHost& _device;
+    std::function<void()> _checkHealth;
+    Hand _hand;
+    std::map<std::string, Memory> _places;
+    /// The place whose panel is open.
+    std::string _visiting;
+    std::optional<double> _idleSince;
+    double _longestWait = 0;
+};
+
+}  // namespace brindle
