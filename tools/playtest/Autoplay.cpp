@@ -157,42 +157,20 @@ bool Autoplay::TapWhenSteady(const Ref<Object>& object) {
 }
 
 void Autoplay::Shop(const std::vector<Target>& targets) {
-    std::vector<Offer> offers;
-    for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
-        Object* price = seen.object->Parent();
-        Object* button = price ? price->Parent() : nullptr;
-        if (seen.object->Name() != "Value" || price->Name() != "Price" || !button ||
-            !IsOneOf(button->Name(), kPurchases) || IsShunned(button->Path())) {
-            continue;
-        }
-        const std::optional<BigAmount> amount = FormatNumber::Read(seen.text);
-        const Object* icon = price->FindChild("Icon");
-        const Image* image = icon ? icon->Find<Image>() : nullptr;
-        if (!amount || !image) continue;
-        offers.push_back({button, *amount, image->GetSprite().Name(), IsAmong(targets, *button)});
-    }
-    const auto byPrice = [](const Offer& a, const Offer& b) { return a.price < b.price; };
-    std::sort(offers.begin(), offers.end(), byPrice);
-
-    const auto affordable = std::find_if(offers.begin(), offers.end(), [](const Offer& offer) {
+    const std::vector<Offer> offers = OffersShown(targets);
+    const auto chosen = std::find_if(offers.begin(), offers.end(), [](const Offer& offer) {
         return offer.isAffordable && offer.button->Name() == kMoveOn;
     });
-    const auto cheapest = affordable != offers.end()
-                              ? affordable
-                              : std::find_if(offers.begin(), offers.end(),
-                                             [](const Offer& offer) { return offer.isAffordable; });
+    const auto cheapest =
+        chosen != offers.end() ? chosen : std::find_if(offers.begin(), offers.end(), [](const Offer& offer) {
+            return offer.isAffordable;
+        });
     if (!_visiting.empty()) {
         Memory& memory = _places[_visiting];
         memory.cheapest = offers.empty() ? std::nullopt : std::optional(offers.front());
         memory.isRefused = cheapest == offers.end() && std::any_of(offers.begin(), offers.end(), CanPay);
     }
-    const bool isCheaperElsewhere =
-        cheapest != offers.end() && std::any_of(_places.begin(), _places.end(), [&](const auto& place) {
-            const Memory& other = place.second;
-            return place.first != _visiting && IsDue(place.first) && other.cheapest &&
-                   other.cheapest->currency == cheapest->currency && other.cheapest->price < cheapest->price;
-        });
-    if (cheapest != offers.end() && (!isCheaperElsewhere || cheapest->button->Name() == kMoveOn)) {
+    if (cheapest != offers.end() && (cheapest == chosen || !IsCheaperElsewhere(*cheapest))) {
         if (TapWhenSteady(cheapest->button)) Bought();
         return;
     }
@@ -203,6 +181,33 @@ void Autoplay::Shop(const std::vector<Target>& targets) {
     // A panel that is still opening, or a place that opens none.
     _device.RunFor(kLookSeconds);
     if (offers.empty() && _places[_visiting].visited + kIdleSeconds < _device.Elapsed()) _visiting.clear();
+}
+
+std::vector<Autoplay::Offer> Autoplay::OffersShown(const std::vector<Target>& targets) {
+    std::vector<Offer> offers;
+    for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
+        Object* price = seen.object->Parent();
+        Object* button = price ? price->Parent() : nullptr;
+        if (!button || seen.object->Name() != "Value" || price->Name() != "Price" ||
+            !IsOneOf(button->Name(), kPurchases) || IsShunned(button->Path())) {
+            continue;
+        }
+        const std::optional<BigAmount> amount = FormatNumber::Read(seen.text);
+        const Object* icon = price->FindChild("Icon");
+        const Image* image = icon ? icon->Find<Image>() : nullptr;
+        if (amount && image)
+            offers.push_back({button, *amount, image->GetSprite().Name(), IsAmong(targets, *button)});
+    }
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
+    return offers;
+}
+
+bool Autoplay::IsCheaperElsewhere(const Offer& offer) const {
+    return std::any_of(_places.begin(), _places.end(), [&](const auto& place) {
+        const std::optional<Offer>& other = place.second.cheapest;
+        return place.first != _visiting && IsDue(place.first) && other && other->currency == offer.currency &&
+               other->price < offer.price;
+    });
 }
 
 void Autoplay::Browse(const std::vector<Target>& targets) {

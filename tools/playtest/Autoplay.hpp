@@ -51,9 +51,16 @@ private:
     /// Does one thing, or looks on for a moment.
     void Act();
     bool TapWhenSteady(const Ref<Object>& object);
+    /// In an open panel: buys, or closes it.
     void Shop(const std::vector<Target>& targets);
+    /// The panel's prices, the cheapest first.
+    static std::vector<Offer> OffersShown(const std::vector<Target>& targets);
+    bool IsCheaperElsewhere(const Offer& offer) const;
+    /// In the town: opens the place that is most worth a look, or looks on.
     void Browse(const std::vector<Target>& targets);
+    /// A place not seen yet, or else the cheapest of those that are due.
     std::optional<std::string> NextPlace(const std::vector<Target>& targets) const;
+    /// Whether the place may well sell something now, or has gone unseen for long enough.
     bool IsDue(const std::string& place) const;
     /// Whether the player can see enough of that currency to pay the price.
     static bool CanPay(const Offer& offer);
