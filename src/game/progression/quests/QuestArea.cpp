@@ -104,4 +104,14 @@ void QuestArea::Take() {
     GameEvents::OnCollectEffect.Raise(ResourceType::Money, questParent->Position(), kRewardIconCount);
 }
 
+void QuestPanel::Describe(Fields& fields) {
+    GroupView::Describe(fields);
+    fields.Required("prizeText", prizeText);
+}
+
+void QuestPanel::Show() {
+    prizeText->SetText("<sprite=money> " + FormatNumber::Format(GameFunc::GetAllProductionIncome()));
+    GroupView::Show();
+}
+
 }  // namespace brindle

@@ -60,6 +60,14 @@ private:
     IFeedbackPlayer* _feedbackPlayer = nullptr;
 };
 
-class QuestPanel final : public GroupView {};
+/// The running quest in large. Its prize follows the town's income, so it is priced each time it opens.
+class QuestPanel final : public GroupView {
+public:
+    void Describe(Fields& fields) override;
+    void Show() override;
+
+private:
+    Ref<Text> prizeText;
+};
 
 }  // namespace brindle
