@@ -1,7 +1,9 @@
 #include <set>
 
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/hubs/QuestCounterSo.hpp"
+#include "game/foundation/numbers/FormatNumber.hpp"
 #include "game/progression/map/MapPanel.hpp"
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/progression/quests/QuestStep.hpp"
@@ -45,6 +47,13 @@ TEST_F(Quests, CountAcrossARestartAndPayTheAverageIncomeOnce) {
     Script("expect 3 / 5\nexpect-no-target QuestArea/Prize");
     Relaunch();
     Script("expect 3 / 5");
+
+    OpenMachine(0, 5);
+    // The panel states the prize as the town's income stands when it opens.
+    Script("tap QuestArea/Goal\nwait 0.5");
+    const BigAmount income = Machine().GetMachineUpgradeData().Income;
+    EXPECT_EQ(At("Quest/Card/Body/Reward/Value").Get<Text>().PlainText(), " " + FormatNumber::Format(income));
+    Script("tap Quest/Card/Close\nwait 0.5");
 
     OpenMachine(0, 6);
     const BigAmount before = Money().Current();
