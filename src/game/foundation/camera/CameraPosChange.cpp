@@ -1,5 +1,9 @@
 #include "game/foundation/camera/CameraPosChange.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Screen.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/camera/CameraMovement.hpp"
 #include "game/foundation/camera/PlayerInputController.hpp"
@@ -9,8 +13,13 @@ namespace brindle {
 namespace {
 
 constexpr float kFramingSeconds = 0.25F;
-constexpr float kWorkshopDistance = 20;
 constexpr float kWorkshopViewSize = 8;
+/// How far up the screen a workshop's foot stands: two thirds, clear of its panel on a phone.
+constexpr float kWorkshopShare = 0.65F;
+/// A squat screen gives the panel more of its height. The foot then stays this many units up, and the view
+/// widens as if the screen were this tall, so that the building fits between the panel and the counters.
+constexpr float kFootAboveBottom = 1000;
+constexpr float kFramedScreenHeight = 1680;
 
 }  // namespace
 
@@ -23,7 +32,20 @@ void CameraPosChange::OpenPanel(Vec3 model) {
     if (!_playersFraming) _playersFraming = Framing{Position(), Self().Get<Camera>().Size()};
     _isOpen = true;
     Self().Get<CameraMovement>().SetEnabled(false);
-    MoveTo({{model.x, Position().y, model.z - kWorkshopDistance}, kWorkshopViewSize});
+    MoveTo(WorkshopFraming(model));
+}
+
+CameraPosChange::Framing CameraPosChange::WorkshopFraming(Vec3 model) const {
+    const float screenHeight = Screen::Size().y;
+    const float size = kWorkshopViewSize * std::max(1.0F, kFramedScreenHeight / screenHeight);
+    const float share = std::max(kWorkshopShare, kFootAboveBottom / screenHeight);
+    // The camera looks down at a fixed pitch: the foot stands where the ground ahead of the screen's middle
+    // rises to that share of the view.
+    const float sinPitch = -Self().Forward().y;
+    const float cosPitch = std::sqrt(1 - (sinPitch * sinPitch));
+    const float toMiddle = (Position().y - model.y) * cosPitch / sinPitch;
+    const float beyondMiddle = (share - 0.5F) * 2 * size / sinPitch;
+    return {{model.x, Position().y, model.z - toMiddle - beyondMiddle}, size};
 }
 
 void CameraPosChange::ClosePanel() {

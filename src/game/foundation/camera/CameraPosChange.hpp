@@ -21,6 +21,7 @@ private:
         float size;
     };
 
+    Framing WorkshopFraming(Vec3 model) const;
     void MoveTo(const Framing& framing);
     void FinishClosing();
 

@@ -141,6 +141,15 @@ TEST_F(CameraTest, ThePlayersFramingReturnsEvenWhenAPanelOpensDuringAClosingMove
     EXPECT_TRUE(The<CameraMovement>().IsEnabled());
 }
 
+TEST_F(CameraTest, OnASquatScreenAWorkshopStandsHigherAndSmallerSoThatItsPanelLeavesItInView) {
+    Screen::SetPixels({810, 1080});
+    RunFrames();
+    Tap("Bar");
+    RunFor(0.3);
+    EXPECT_NEAR(The<Camera>().Size(), 8 * 1680.0F / 1440, 0.01);
+    EXPECT_NEAR(OnScreen("Bar").y, 1000, 2);
+}
+
 TEST_F(CameraTest, ASecondTapClosesAWorkshopAndAThirdOpensItAgain) {
     for (int tap = 0; tap < 3; ++tap) {
         const Vec2 bar = OnScreen("Bar");
