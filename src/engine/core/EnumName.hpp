@@ -31,6 +31,16 @@ template <class Enum>
 inline constexpr auto kEnumNames =
     detail::SpellEnumerators<Enum>(std::make_integer_sequence<int, detail::kMostEnumerators>());
 
+/// The names of an `enum class` that goes on from `Base`: its own enumerators start after `Base`'s last, and
+/// the values below them take `Base`'s names. Declare it as the enumeration's `kEnumNames`.
+template <class Enum, class Base>
+constexpr auto ContinuedEnumNames() {
+    auto names = detail::SpellEnumerators<Enum>(std::make_integer_sequence<int, detail::kMostEnumerators>());
+    for (std::size_t index = 0; index < names.size(); ++index)
+        if (names[index].empty()) names[index] = kEnumNames<Base>[index];
+    return names;
+}
+
 template <class Enum>
 std::string_view EnumName(Enum value) {
     const auto index = static_cast<std::size_t>(value);

@@ -30,7 +30,7 @@ public:
     void ResetData() const;
 
 protected:
-    UpgradePanelType upgradeItemPanelType = UpgradePanelType::Water;
+    UpgradePanelType upgradeItemPanelType = PanelTypeOf(EOrderType::Water);
 
 private:
     virtual void AddOffers(const UpgradeItemDatabase& items, const OfferSetting& setting) = 0;

@@ -3,26 +3,23 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/EnumName.hpp"
 #include "engine/scene/Asset.hpp"
 #include "game/progression/offers/UpgradePanelData.hpp"
+#include "game/settlement/serving/Order.hpp"
 
 namespace brindle {
 
-/// What an offer is about: the goods of a machine, a server or the tax.
-enum class UpgradePanelType {
-    Water,
-    MedicalKit,
-    AmmoBox,
-    Canned,
-    Battery,
-    Steak,
-    Gun,
-    SleepingBag,
-    GasMask,
-    FlashLight,
-    Server,
-    Tax
-};
+/// What an offer is about: the goods of a machine, a server or the tax. The goods come first, with the
+/// numbers and the names of their `EOrderType`.
+enum class UpgradePanelType { Server = kOrderTypeCount, Tax };
+
+template <>
+inline constexpr auto kEnumNames<UpgradePanelType> = ContinuedEnumNames<UpgradePanelType, EOrderType>();
+
+constexpr UpgradePanelType PanelTypeOf(EOrderType goods) {
+    return static_cast<UpgradePanelType>(goods);
+}
 
 /// The pictures and words of the offers about one thing. Prices start over when the descriptions run out.
 struct UpgradePanelItem {

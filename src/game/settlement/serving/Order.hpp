@@ -11,6 +11,7 @@ namespace brindle {
 
 class Villager;
 
+/// The kinds of goods that machines make and villagers order.
 enum class EOrderType {
     Water,
     MedicalKit,
@@ -23,6 +24,8 @@ enum class EOrderType {
     GasMask,
     FlashLight
 };
+
+inline constexpr int kOrderTypeCount = static_cast<int>(EOrderType::FlashLight) + 1;
 
 /// A kind of goods, and how many of them a villager wants.
 struct Order {
