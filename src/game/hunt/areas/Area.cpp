@@ -14,11 +14,6 @@
 namespace brindle {
 namespace {
 
-/// Times the level of the piece's other zombies.
-constexpr int kBossLevelFactor = 20;
-constexpr int kMiniBossLevelFactor = 7;
-constexpr int kMiniBossCount = 3;
-constexpr int kClearBonusStars = 10;
 constexpr const char* kStageIndexKey = "_stageIndex";
 constexpr const char* kNameIndexKey = "_areaNameIndex";
 
@@ -53,6 +48,10 @@ void Area::Describe(Fields& fields) {
     fields.Expect(stages.size() == kStages, "stages", "three stages");
     fields.Optional("bossIndex", bossIndex);
     fields.Optional("miniBossIndex", miniBossIndex);
+    fields.Required("bossLevelFactor", bossLevelFactor);
+    fields.Required("miniBossLevelFactor", miniBossLevelFactor);
+    fields.Required("miniBossCount", miniBossCount);
+    fields.Required("clearBonusStars", clearBonusStars);
     fields.Optional("areaResourceRewards", areaResourceRewards);
 }
 
@@ -125,10 +124,10 @@ void Area::SpawnZombies_OnStartedGame() {
     StartRoutine(_zmManager->SpawnZombie(level));
     if (IsInBossStage()) {
         Log::Info("Boss Stage started..");
-        StartRoutine(_zmManager->SpawnBoss(level * kBossLevelFactor, bossIndex));
+        StartRoutine(_zmManager->SpawnBoss(level * bossLevelFactor, bossIndex));
     } else if (IsInMiniBossStage()) {
         Log::Info("Mini Boss Stage started..");
-        StartRoutine(_zmManager->SpawnMiniBoss(level * kMiniBossLevelFactor, miniBossIndex, kMiniBossCount));
+        StartRoutine(_zmManager->SpawnMiniBoss(level * miniBossLevelFactor, miniBossIndex, miniBossCount));
     }
 }
 
@@ -149,7 +148,7 @@ void Area::ProcessPiecePhase() {
     _zmManager->OnZombiesCleared.Remove(this, &Area::ProcessPiecePhase);
     _zmManager->HideVehicleHealthbar();
     _zmManager->HuntUI().SetEndPhaseText(true, "Clear Bonus");
-    _zmManager->GiveStarReward(kClearBonusStars);
+    _zmManager->GiveStarReward(clearBonusStars);
 }
 
 void Area::ProcessStagePhase() {

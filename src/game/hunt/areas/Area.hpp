@@ -82,6 +82,12 @@ private:
     std::vector<Ref<Stage>> stages;
     int bossIndex = 2;
     int miniBossIndex = 0;
+    /// Times the level of the piece's other zombies.
+    int bossLevelFactor = 1;
+    int miniBossLevelFactor = 1;
+    int miniBossCount = 1;
+    /// Paid for a piece cleared of zombies.
+    int clearBonusStars = 0;
     std::vector<AreaResourceReward> areaResourceRewards;
 
     ZombieHuntManager* _zmManager = nullptr;
