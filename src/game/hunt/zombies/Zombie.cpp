@@ -17,8 +17,6 @@
 namespace brindle {
 namespace {
 
-constexpr int kHealthAtLevelZero = 6;
-constexpr int kLevelsPerDamage = 5;
 constexpr float kAttackSeconds = 1;
 /// The share of the remaining turn that it makes in a second.
 constexpr float kTurnRate = 30;
@@ -50,6 +48,9 @@ void Zombie::Describe(Fields& fields) {
     fields.Optional("moveSpeed", moveSpeed);
     fields.Optional("animSpeedMultiplier", animSpeedMultiplier);
     fields.Optional("corpseSeconds", corpseSeconds);
+    fields.Required("healthAtLevelZero", healthAtLevelZero);
+    fields.Required("levelsPerDamage", levelsPerDamage);
+    fields.Expect(levelsPerDamage > 0, "levelsPerDamage", "more than 0");
     fields.Optional("onDamaged", onDamaged);
     fields.Required("zombieDataContext", zombieDataContext);
 }
@@ -66,7 +67,7 @@ void Zombie::InitializeZombie(ZombieHuntManager& zombieHuntManager, Vehicle& veh
     _settingsManager = &settingsManager;
     _poolManager = &poolManager;
     _totalLevel = totalLevel;
-    _currentHealth = _maxHealth = totalLevel + kHealthAtLevelZero;
+    _currentHealth = _maxHealth = totalLevel + healthAtLevelZero;
     hitBox->SetEnabled(true);
     SetAttacking(false);
     animator->SetFloat("SpeedMultiplier", animSpeedMultiplier);
@@ -106,7 +107,7 @@ void Zombie::SetAttacking(bool isAttacking) {
 }
 
 Routine Zombie::Attack() {
-    const int damage = _totalLevel / kLevelsPerDamage + 1;
+    const int damage = _totalLevel / levelsPerDamage + 1;
     while (_isInReach && _targetVehicle && _targetVehicle->IsAlive()) {
         const Vec3 point = Flat(Position() + Self().Forward() * kArmLength) + kUp * kBlowHeight;
         _targetVehicle->TakeDamage({static_cast<float>(damage), point});

@@ -80,6 +80,9 @@ private:
     float moveSpeed = 1;
     float animSpeedMultiplier = 1;
     float corpseSeconds = 0;
+    /// Health is the level plus this; a blow takes one more point for each so many levels.
+    int healthAtLevelZero = 1;
+    int levelsPerDamage = 1;
     ZombieDataContext zombieDataContext;
 
     Ref<ZombieHuntManager> _zombieHuntManager;
