@@ -23,12 +23,7 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    const AudioClip& Clip() const { return clip; }
-    /// For the next `Play`.
-    void SetClip(const AudioClip& value) { clip = value; }
-    float Volume() const { return volume; }
     void SetVolume(float value);
-    float Pitch() const { return pitch; }
     void SetPitch(float value);
 
 private:

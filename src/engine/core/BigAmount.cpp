@@ -139,14 +139,4 @@ BigAmount BigAmount::Round() const {
     return MadeWhole([](double value) { return std::nearbyint(value); });
 }
 
-BigAmount BigAmount::Pow(double power) const {
-    const double plain = std::pow(_value, power);
-    if (_value == 0 || std::isnan(plain) || (_steps == 0 && std::isnormal(plain))) return plain;
-    const double digits = (std::log10(std::abs(_value)) + static_cast<double>(_steps * kStepDigits)) * power;
-    const double held = std::clamp<double>(digits, -kLargestExponent, kLargestExponent);
-    const double exponent = std::floor(held);
-    return FromParts(std::copysign(std::pow(10.0, held - exponent), plain),
-                     static_cast<std::int64_t>(exponent));
-}
-
 }  // namespace brindle

@@ -35,7 +35,6 @@ public:
     BigAmount Floor() const;
     /// To the nearest whole amount; a half goes to the even one.
     BigAmount Round() const;
-    BigAmount Pow(double power) const;
 
     BigAmount operator-() const { return {-_value, _steps}; }
     friend BigAmount operator+(BigAmount a, BigAmount b) {

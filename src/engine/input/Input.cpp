@@ -31,7 +31,6 @@ struct Finger {
 
 struct FrameInput {
     bool wentDown = false;
-    bool wentUp = false;
     Vec2 delta{0};
     Vec2 scroll{0};
     std::string keys;
@@ -53,7 +52,6 @@ void Report(int slot, TouchPhase phase, Vec2 position) {
     if (slot == 0) {
         input->frame.delta += delta;
         input->frame.wentDown |= phase == TouchPhase::Began;
-        input->frame.wentUp |= phase == TouchPhase::Ended;
     }
     Input::OnTouch.Raise({slot, phase, position, delta});
     Input::OnChanged.Raise(phase == TouchPhase::Canceled);
@@ -112,10 +110,6 @@ bool Input::IsPressed(int slot) {
 
 bool Input::WentDown() {
     return input->frame.wentDown;
-}
-
-bool Input::WentUp() {
-    return input->frame.wentUp;
 }
 
 Vec2 Input::Delta() {

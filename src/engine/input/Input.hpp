@@ -37,7 +37,6 @@ public:
 
     // In this frame.
     static bool WentDown();
-    static bool WentUp();
     static Vec2 Delta();
     static Vec2 Scroll();
     /// `key` is a capital letter, a digit or a sign. Hotkeys exist only when the host is in debug mode.

@@ -53,7 +53,6 @@ public:
     static Tween LocalAngles(TweenTarget target, Vec3 from, Vec3 to, float seconds);
 
     static Tween AnchoredPosition(Rect& target, Vec2 to, float seconds);
-    static Tween AnchoredX(Rect& target, float to, float seconds);
     static Tween AnchoredY(Rect& target, float to, float seconds);
     static Tween Fill(Image& target, float to, float seconds);
     static Tween SliderValue(Slider& target, float to, float seconds);

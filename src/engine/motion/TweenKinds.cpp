@@ -93,11 +93,6 @@ Tween Tween::AnchoredPosition(Rect& target, Vec2 to, float seconds) {
     return Property(target, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, to, seconds);
 }
 
-Tween Tween::AnchoredX(Rect& target, float to, float seconds) {
-    return Property(
-        target, [](Rect& rect) { return rect.AnchoredPosition().x; }, &Rect::SetAnchoredX, to, seconds);
-}
-
 Tween Tween::AnchoredY(Rect& target, float to, float seconds) {
     return Property(
         target, [](Rect& rect) { return rect.AnchoredPosition().y; }, &Rect::SetAnchoredY, to, seconds);

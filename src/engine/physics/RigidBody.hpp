@@ -12,13 +12,11 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
 
-    bool IsKinematic() const { return isKinematic; }
     /// Either way the body starts from rest.
     void SetKinematic(bool kinematic);
 
     /// A kick, which also tips the body over in its direction. A kinematic body ignores it.
     void AddImpulse(Vec3 impulse);
-    Vec3 Velocity() const { return _velocity; }
 
 private:
     void Advance(Shape& box, float seconds);

@@ -45,7 +45,6 @@ public:
     void OnEnable() override { _cameras.Join(_seat, *this); }
     void OnDisable() override { _seat.Leave(); }
 
-    bool IsOrthographic() const { return orthographic; }
     /// Half the height of an orthographic view.
     float Size() const { return size; }
     void SetSize(float halfHeight) { size = halfHeight; }
