@@ -16,7 +16,6 @@ public:
 
     bool IsInWorld() const { return world; }
     int SortOrder() const { return sortOrder.value_or(0); }
-    void SetSortOrder(int order) { sortOrder = order; }
     void SetFacesCamera(bool faces) { facesCamera = faces; }
     /// Drawn in its own turn rather than in its parent's.
     bool SortsItself() const { return sortOrder || !GetRect().ParentRect(); }

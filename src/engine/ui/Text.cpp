@@ -67,10 +67,6 @@ void Text::SetInk(Color ink) {
     shadow = IsLight(ink) ? kUsualShadow : 0;
 }
 
-void Text::SetFontSize(float value) {
-    if (std::exchange(size, value) != value) Invalidate();
-}
-
 std::string Text::PlainText() const {
     return StripTags(text);
 }

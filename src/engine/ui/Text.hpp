@@ -15,8 +15,6 @@ public:
     /// As a player reads it: without tags.
     std::string PlainText() const;
 
-    float FontSize() const { return size; }
-    void SetFontSize(float value);
     /// Sets the colour together with the outline and shadow that are usual for it.
     void SetInk(Color ink);
 
