@@ -4,13 +4,6 @@
 #include "game/foundation/save/BrindleSave.hpp"
 
 namespace brindle {
-namespace {
-
-constexpr int kRangerHealth = 100;
-constexpr int kIncomePerUpgrade = 2;
-
-}  // namespace
-
 void RangerCardData::Describe(Fields& fields) {
     fields.Optional("isNew", isNew);
     fields.Optional("isUnlock", isUnlock);
@@ -42,6 +35,8 @@ void RangerCardDatabase::Describe(Fields& fields) {
     fields.Required("rangerIcon", rangerIcon);
     fields.Required("baseDamage", baseDamage);
     fields.Required("baseDamageMultiplier", baseDamageMultiplier);
+    fields.Required("rangerHealth", rangerHealth);
+    fields.Required("incomePerUpgrade", incomePerUpgrade);
 }
 
 void RangerCardDatabase::Save() {
@@ -71,11 +66,11 @@ void RangerCardDatabase::SetCost() {
 }
 
 void RangerCardDatabase::SetHealth() {
-    rangerData.health = kRangerHealth;
+    rangerData.health = rangerHealth;
 }
 
 void RangerCardDatabase::SetIncome() {
-    rangerData.income = (BigAmount(rangerData.income) + kIncomePerUpgrade).ToInt();
+    rangerData.income = (BigAmount(rangerData.income) + incomePerUpgrade).ToInt();
 }
 
 }  // namespace brindle

@@ -60,6 +60,9 @@ private:
     int baseDamage = 0;
     /// Damage added by each level.
     int baseDamageMultiplier = 0;
+    int rangerHealth = 0;
+    /// Income added by each level.
+    int incomePerUpgrade = 0;
 };
 
 }  // namespace brindle

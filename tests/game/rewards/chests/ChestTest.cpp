@@ -79,7 +79,8 @@ TEST_F(Chests, TheFullBarPaysTheTownsChestOnce) {
 TEST_F(Chests, TheHuntsChestUnlocksACardForAsLongAsOneIsLocked) {
     files["Scout.json"] =
         R"({"type": "RangerCardDatabase", "id": "scout", "gameRank": "Rare", "rangerObj": {},
-        "rangerIcon": "ranger", "defaultRangerData": {"level": 2}, "baseDamage": 7, "baseDamageMultiplier": 2})";
+        "rangerIcon": "ranger", "defaultRangerData": {"level": 2}, "baseDamage": 7, "baseDamageMultiplier": 2,
+        "rangerHealth": 100, "incomePerUpgrade": 2})";
     files["Prize.json"] = R"({"ChestObj": {"chest": "chests/Hunt", "gameRankDataBase": "Ranks",
         "resourceChestReward": {"resource": "currencies/Gem", "chestRewardUIData": {"sprite": "gem", "amount": 5}},
         "rangerCardDatabases": ["Scout"], "vehicleRangerCardDatabases": []}})";
