@@ -9,12 +9,13 @@ namespace brindle {
 namespace {
 
 constexpr float kDefaultItemsDelaySeconds = 1;
-constexpr int kMostOfEachDefaultItem = 3;
 
 }  // namespace
 
 void PlayerInventoryController::Describe(Fields& fields) {
     fields.Required("defaultItems", defaultItems);
+    fields.Required("mostOfEachDefaultItem", mostOfEachDefaultItem);
+    fields.Expect(mostOfEachDefaultItem > 0, "mostOfEachDefaultItem", "more than 0");
 }
 
 void PlayerInventoryController::Expose(Operations& operations) {
@@ -36,7 +37,7 @@ Routine PlayerInventoryController::GiveDefaultItems() const {
     co_await Seconds(kDefaultItemsDelaySeconds);
     if (_inventory->Count() > 0) co_return;
     for (const InventoryItemDefinitionSO* definition : defaultItems) {
-        for (int left = Random::Range(1, kMostOfEachDefaultItem + 1); left > 0; --left) {
+        for (int left = Random::Range(1, mostOfEachDefaultItem + 1); left > 0; --left) {
             _inventory->AddItem(*definition);
         }
     }

@@ -21,6 +21,8 @@ private:
     Routine GiveDefaultItems() const;
 
     std::vector<InventoryItemDefinitionSO*> defaultItems;
+    /// A new player gets from one to this many of each.
+    int mostOfEachDefaultItem = 1;
 
     Inventory* _inventory = nullptr;
 };
