@@ -1,8 +1,10 @@
 #include "game/foundation/numbers/FormatNumber.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace brindle {
 namespace {
@@ -41,9 +43,11 @@ std::string FormatNumber::Format(BigAmount number) {
 
 std::optional<BigAmount> FormatNumber::Read(std::string_view text) {
     double mantissa = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mantissa);
-    if (error != std::errc()) return std::nullopt;
-    const std::string_view suffix = text.substr(end - text.data());
+    // The web's standard library reads no floating-point numbers.
+    const fast_float::from_chars_result read =
+        fast_float::from_chars(text.data(), text.data() + text.size(), mantissa);
+    if (read.ec != std::errc()) return std::nullopt;
+    const std::string_view suffix = text.substr(read.ptr - text.data());
     if (suffix.empty()) return mantissa;
     for (const Abbreviation& abbreviation : kAbbreviations) {
         if (suffix == abbreviation.suffix) {
