@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { after, test } from 'node:test';
 
 import { GAME_HEIGHT, Tab, openBrowser } from './phone.js';
@@ -125,4 +126,23 @@ test('an unreadable save is kept aside for the one before it', async (t) => {
   await tab.started();
   assert.equal((await tab.saved()).IsSoundOn, 'false');
   assert.equal(await tab.storedText('.unreadable-1'), '{"Brindle');
+});
+
+test('the late save from the desktop plays on in the browser', async (t) => {
+  const phone = await phoneFor(t);
+  const late = await readFile(new URL('../../tests/fixtures/late-save/preferences.json', import.meta.url), 'utf8');
+  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  await tab.message();
+  await tab.store(late);
+  // The download that was cut off, to lay the save in place before the game reads it, was our own.
+  tab.errors.length = 0;
+  await tab.page.reload();
+  await tab.started();
+  await tab.play(SPLASH_SECONDS);
+  const saved = await tab.saved();
+  const before = JSON.parse(JSON.parse(late).BrindleKiln);
+  assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(late).Level, 'the same town opens');
+  assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
+  assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
+  assert.deepEqual(tab.errors, []);
 });
