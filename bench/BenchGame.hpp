@@ -13,7 +13,9 @@ namespace brindle {
 
 /// The launched game, with nothing but errors in its log.
 struct BenchGame {
-    BenchGame() { host.Launch(kFirstScene); }
+    explicit BenchGame(ContentFiles files = ReadGameFiles()) : content(std::move(files)) {
+        host.Launch(kFirstScene);
+    }
 
     /// Runs playtest commands.
     void Script(const std::string& commands) {
@@ -24,7 +26,7 @@ struct BenchGame {
     LogCapture quiet{[](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) Log::Print(level, line);
     }};
-    Content content{ReadGameFiles()};
+    Content content;
     HeadlessHost host{content, GameTypes()};
 };
 

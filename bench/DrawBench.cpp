@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/Allocations.hpp"
+#include "bench/FrameMeasure.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/navigation/NavAgent.hpp"
@@ -66,17 +66,6 @@ struct Meadow {
         host.RunFrames();
     }
 
-    void Measure(benchmark::State& state, const std::function<void()>& frame) {
-        const std::int64_t before = AllocationCount();
-        for ([[maybe_unused]] const auto iteration : state) frame();
-        const std::int64_t allocations = AllocationCount() - before;
-        const DrawStats stats = host.DrawFrame();
-        state.counters["allocations"] = {static_cast<double>(allocations),
-                                         benchmark::Counter::kAvgIterations};
-        state.counters["drawCalls"] = stats.drawCalls;
-        state.counters["triangles"] = stats.triangles;
-    }
-
     Content content{Files()};
     HeadlessHost host{content, GameTypes()};
     std::vector<NavAgent*> walkers;
@@ -85,7 +74,7 @@ struct Meadow {
 /// A frame without drawing. The budget is 250 microseconds.
 void CrowdFrame(benchmark::State& state) {
     Meadow meadow;
-    meadow.Measure(state, [&] { meadow.Walk(); });
+    MeasureFrames(state, meadow.host, [&] { meadow.Walk(); });
 }
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +82,7 @@ BENCHMARK(CrowdFrame)->Unit(benchmark::kMicrosecond);
 /// budget is 1500 microseconds.
 void CrowdDrawing(benchmark::State& state) {
     Meadow meadow;
-    meadow.Measure(state, [&] { meadow.host.DrawFrame(); });
+    MeasureFrames(state, meadow.host, [&] { meadow.host.DrawFrame(); });
 }
 BENCHMARK(CrowdDrawing)->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.hpp"
+#include "bench/FrameMeasure.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/hunt/areas/Area.hpp"
 #include "game/hunt/run/ZombieHuntManager.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
 #include "game/rewards/cards/VehicleCardDatabase.hpp"
@@ -14,41 +16,57 @@ namespace {
 
 /// Long enough for the whole wave and the boss to reach the vehicle.
 constexpr double kClosingInSeconds = 20;
+/// The level of the first area's last piece, whose zombies come with its boss.
+constexpr int kBossPieceLevel = Area::kPieces - 1;
 
-/// One frame of the boss piece, without drawing: a whole wave beats on the largest vehicle, every seat fires,
-/// and nobody dies. The budget is 250 microseconds and 60 draw calls.
-void BossFightFrame(benchmark::State& state) {
-    BenchGame game;
-    game.Script(R"(
-        preset
-        key Area_Meadow_stageIndex 2
-        key vehicle_position 144.6
-        key SelectCountVehicle 3
-        end
-        include tests/playtests/shared/veteran.play)");
-    const auto rangers = Library::LoadAll<RangerCardDatabase>("cards/rangers");
-    for (RangerCardDatabase* ranger : rangers) ranger->SetUnlock();
-    for (VehicleCardDatabase* vehicle : Library::LoadAll<VehicleCardDatabase>("cards/vehicles")) {
-        vehicle->SetUnlock();
-        vehicle->vehicleData.health = std::numeric_limits<int>::max();
+/// The boss piece: a whole wave, `waves` times over, beats on the largest vehicle, every seat fires, and
+/// nobody dies.
+struct BossFight : BenchGame {
+    explicit BossFight(int waves) {
+        Script(R"(
+            preset
+            key Area_Meadow_stageIndex 2
+            key vehicle_position 144.6
+            key SelectCountVehicle 3
+            end
+            include tests/playtests/shared/veteran.play)");
+        const auto rangers = Library::LoadAll<RangerCardDatabase>("cards/rangers");
+        for (RangerCardDatabase* ranger : rangers) ranger->SetUnlock();
+        for (VehicleCardDatabase* vehicle : Library::LoadAll<VehicleCardDatabase>("cards/vehicles")) {
+            vehicle->SetUnlock();
+            vehicle->vehicleData.health = std::numeric_limits<int>::max();
+        }
+        Script(R"(
+            tap HuntButton
+            repeat 2
+            include tests/playtests/shared/piece.play
+            end)");
+        for (RangerCardDatabase* ranger : rangers) ranger->rangerData.damage = 0;
+        Script("tap Drawer/Start");
+        ZombieHuntManager& hunt = Manager();
+        for (int wave = 1; wave < waves; ++wave) hunt.StartRoutine(hunt.SpawnZombie(kBossPieceLevel));
+        host.RunFor(kClosingInSeconds);
     }
-    game.Script(R"(
-        tap HuntButton
-        repeat 2
-        include tests/playtests/shared/piece.play
-        end)");
-    for (RangerCardDatabase* ranger : rangers) ranger->rangerData.damage = 0;
-    game.Script("tap Drawer/Start");
-    game.host.RunFor(kClosingInSeconds);
 
-    for ([[maybe_unused]] const auto frame : state) game.host.RunFrames();
+    static ZombieHuntManager& Manager() { return *Scenes::FindFirst<ZombieHuntManager>(); }
+};
 
-    game.host.DrawFrame();
-    state.counters["drawCalls"] = game.host.DrawFrame().drawCalls;
-    state.counters["zombies"] = Scenes::FindFirst<ZombieHuntManager>()->AliveZombieCount();
+/// One frame without drawing. The budget is 250 microseconds.
+void BossFightFrame(benchmark::State& state) {
+    BossFight fight(static_cast<int>(state.range(0)));
+    MeasureFrames(state, fight.host, [&] { fight.host.RunFrames(); });
+    state.counters["zombies"] = BossFight::Manager().AliveZombieCount();
 }
-BENCHMARK(BossFightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BossFightFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+/// One frame with drawing, whose budget is 1500 microseconds of our own and 60 draw calls. GALLIUM_NOOP=1 in
+/// the environment leaves the driver's work out.
+void BossFightDrawnFrame(benchmark::State& state) {
+    BossFight fight(static_cast<int>(state.range(0)));
+    MeasureFrames(state, fight.host, [&] { RunAndDraw(fight.host); });
+    state.counters["zombies"] = BossFight::Manager().AliveZombieCount();
+}
+BENCHMARK(BossFightDrawnFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
 }  // namespace brindle

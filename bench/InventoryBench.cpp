@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Allocations.hpp"
-#include "BenchGame.hpp"
+#include "bench/BenchGame.hpp"
+#include "bench/FrameMeasure.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Interface.hpp"
 #include "engine/ui/QuadList.hpp"
@@ -37,17 +37,12 @@ void InventoryScrollFrame(benchmark::State& state) {
     ScrollView& list = *game.Panel().Self().FindInChildren<ScrollView>();
     QuadList quads;
     int frame = 0;
-    const std::int64_t before = AllocationCount();
-    for ([[maybe_unused]] const auto pass : state) {
+    MeasureFrames(state, game.host, [&] {
         list.ScrollBy(frame++ / kFramesEachWay % 2 == 0 ? kScrollStep : -kScrollStep);
         game.host.RunFrames();
         quads.Clear();
         Interface::Paint(quads);
-    }
-    state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
-    game.host.DrawFrame();
-    state.counters["drawCalls"] = game.host.DrawFrame().drawCalls;
+    });
 }
 BENCHMARK(InventoryScrollFrame)->Unit(benchmark::kMicrosecond);
 

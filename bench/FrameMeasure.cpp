@@ -1,0 +1,24 @@
+#include "bench/FrameMeasure.hpp"
+
+#include "bench/Allocations.hpp"
+
+namespace brindle {
+
+void MeasureFrames(benchmark::State& state, HeadlessHost& host, const std::function<void()>& frame) {
+    const std::int64_t before = AllocationCount();
+    for ([[maybe_unused]] const auto pass : state) frame();
+    const std::int64_t allocations = AllocationCount() - before;
+    // The first drawing uploads what has not been drawn before, so the second one is counted.
+    host.DrawFrame();
+    const DrawStats stats = host.DrawFrame();
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+
+void RunAndDraw(HeadlessHost& host) {
+    host.RunFrames();
+    host.DrawFrame();
+}
+
+}  // namespace brindle
