@@ -6,6 +6,7 @@
 #include "bench/FrameMeasure.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/foundation/camera/CameraMovement.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
@@ -19,6 +20,8 @@ constexpr int kMostServers = 22;
 /// More than the last town has beds for.
 constexpr int kCrowd = 50;
 constexpr double kSettlingSeconds = 120;
+/// More than any zoom range, in a frame's worth of pinching.
+constexpr float kFarthestZoom = 1e6F;
 constexpr std::string_view kHouses = "town/houses.json";
 
 /// The game's files, with that many times the beds in every house.
@@ -69,6 +72,15 @@ void BusiestTownDrawnFrame(benchmark::State& state) {
     town.Count(state);
 }
 BENCHMARK(BusiestTownDrawnFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+/// The same, with the camera as far out as a pinch takes it, where the most of the town is in view.
+void BusiestTownZoomedOut(benchmark::State& state) {
+    BusiestTown town(1);
+    Scenes::FindFirst<CameraMovement>()->CameraZoom(-kFarthestZoom);
+    MeasureFrames(state, town.host, [&] { RunAndDraw(town.host); });
+    town.Count(state);
+}
+BENCHMARK(BusiestTownZoomedOut)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brindle
