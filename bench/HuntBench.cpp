@@ -6,7 +6,6 @@
 #include "bench/FrameMeasure.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/Scenes.hpp"
-#include "game/hunt/areas/Area.hpp"
 #include "game/hunt/run/ZombieHuntManager.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
 #include "game/rewards/cards/VehicleCardDatabase.hpp"
@@ -16,13 +15,25 @@ namespace {
 
 /// Long enough for the whole wave and the boss to reach the vehicle.
 constexpr double kClosingInSeconds = 20;
-/// The level of the first area's last piece, whose zombies come with its boss.
-constexpr int kBossPieceLevel = Area::kPieces - 1;
+/// The most zombies that a wave brings.
+constexpr int kLargestWave = 35;
+constexpr std::string_view kHunt = "scenes/ZombieHunt.json";
+constexpr std::string_view kHuntManager = R"("ZombieHuntManager": {)";
 
-/// The boss piece: a whole wave, `waves` times over, beats on the largest vehicle, every seat fires, and
-/// nobody dies.
+/// The game's files, with every wave of that many times the largest.
+ContentFiles WithWaves(int times) {
+    ContentFiles files = ReadGameFiles();
+    std::string& hunt = files.at(std::string(kHunt));
+    const int wave = kLargestWave * times;
+    hunt.insert(hunt.find(kHuntManager) + kHuntManager.size(),
+                fmt::format(R"("zombieSpawnCount": [{}, {}],)", wave, wave));
+    return files;
+}
+
+/// The boss piece: the largest wave, `times` over, and the boss beat on the largest vehicle, every seat
+/// fires, and nobody dies.
 struct BossFight : BenchGame {
-    explicit BossFight(int waves) {
+    explicit BossFight(int times) : BenchGame(WithWaves(times)) {
         Script(R"(
             preset
             key Area_Meadow_stageIndex 2
@@ -43,8 +54,6 @@ struct BossFight : BenchGame {
             end)");
         for (RangerCardDatabase* ranger : rangers) ranger->rangerData.damage = 0;
         Script("tap Drawer/Start");
-        ZombieHuntManager& hunt = Manager();
-        for (int wave = 1; wave < waves; ++wave) hunt.StartRoutine(hunt.SpawnZombie(kBossPieceLevel));
         host.RunFor(kClosingInSeconds);
     }
 
