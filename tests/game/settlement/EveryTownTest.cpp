@@ -2,6 +2,8 @@
 
 #include "engine/core/Screen.hpp"
 #include "engine/navigation/Navigation.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/visual/Camera.hpp"
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/population/UnlockAreaClick.hpp"
@@ -106,6 +108,29 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
     town.ForEachInChildren<UnlockAreaClick>(
         [&](const UnlockAreaClick& sign) { signs.push_back(sign.Self().Path()); });
     for (const std::string& sign : signs) Tap(sign);
+}
+
+TEST_P(EveryTownOnEachScreen, TheFirstViewFramesTheGateAndTheFirstMachineBetweenTheBars) {
+    const auto [level, pixels] = GetParam();
+    Screen::SetPixels(pixels);
+    Enter(level);
+    const Object& town = The<VillagerArea>().Self().Root();
+    const Camera& camera = town.FindChild("Camera")->Get<Camera>();
+    const Vec3 gate = town.FindChild("Gate")->Position();
+    const float barsBottom = Rect::Of(At("Interface/Town/ProgressArea/LevelProgress")).ScreenBox().min.y;
+    const float buttonsTop = Rect::Of(At("Interface/Town/BottomBar")).ScreenBox().max.y;
+    // The top of the gate's towers, and its foot in front.
+    for (const Vec3 corner : {Vec3(-3.2F, 3, 2.4F), Vec3(3.2F, 3, 2.4F), Vec3(0, 0, -2.4F)}) {
+        const float y = camera.WorldToScreen(gate + corner).y;
+        EXPECT_LT(y, barsBottom) << corner.x << ", " << corner.z;
+        EXPECT_GT(y, buttonsTop) << corner.x << ", " << corner.z;
+    }
+    const Vec3 machine = The<ServingArea>().AllProductionMachines().front()->Position();
+    EXPECT_GT(camera.WorldToScreen(machine).y, buttonsTop);
+    // The gate's marker may stand beside the quest, not under it.
+    const Box2 marker = Rect::Of(At("Interface/Town/GateMarker")).ScreenBox();
+    const Box2 quest = Rect::Of(At("Interface/Town/QuestArea/Goal")).ScreenBox();
+    EXPECT_TRUE(marker.min.x > quest.max.x || marker.max.y < quest.min.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryTownOnEachScreen,

@@ -1,5 +1,7 @@
 #include "game/foundation/camera/CameraMovement.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/Clock.hpp"
@@ -14,8 +16,14 @@ namespace brindle {
 namespace {
 
 constexpr float kNearestZoomDragFactor = 0.3F;
+/// The screen height from which a view no longer widens.
+constexpr float kFramedScreenHeight = 1680;
 
 }  // namespace
+
+float SquatScreenWidening() {
+    return std::max(1.0F, kFramedScreenHeight / Screen::Size().y);
+}
 
 void CameraMovement::Describe(Fields& fields) {
     fields.Optional("zoomRange", zoomRange);
@@ -39,6 +47,16 @@ void CameraMovement::Expose(Operations& operations) {
 void CameraMovement::OnEnable() {
     ListenWhileEnabled(SceneBootstrapper::OnZombieHuntLoaded, &CameraMovement::DeActive);
     ListenWhileEnabled(SceneBootstrapper::OnZombieHuntUnLoaded, &CameraMovement::Active);
+}
+
+void CameraMovement::Start() {
+    _camInitialPosition = Position();
+    // The town's gate and its first machines stay in view between the counters and the buttons. The ground
+    // still follows the finger.
+    const float widening = SquatScreenWidening();
+    auto& camera = Self().Get<Camera>();
+    camera.SetSize(camera.Size() * widening);
+    dragSpeed *= widening;
 }
 
 void CameraMovement::AfterFrame() {

@@ -7,6 +7,10 @@ namespace brindle {
 class PlayerInputController;
 class Text;
 
+/// A squat screen gives the bars and panels more of its height. A view widens by this much, as if the screen
+/// were taller, so that what it frames still fits between them. It is 1 on a phone.
+float SquatScreenWidening();
+
 /// Pans the camera on its object up and down the town as the player drags, within bounds.
 class CameraMovement final : public Component {
 public:
@@ -14,7 +18,7 @@ public:
     void Expose(Operations& operations) override;
     void Construct(PlayerInputController& input) { _input = &input; }
     void OnEnable() override;
-    void Start() override { _camInitialPosition = Position(); }
+    void Start() override;
     void AfterFrame() override;
 
     PlayerInputController& Controller() const { return *_input; }

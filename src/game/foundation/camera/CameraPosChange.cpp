@@ -17,9 +17,8 @@ constexpr float kWorkshopViewSize = 8;
 /// How far up the screen a workshop's foot stands: two thirds, clear of its panel on a phone.
 constexpr float kWorkshopShare = 0.65F;
 /// A squat screen gives the panel more of its height. The foot then stays this many units up, and the view
-/// widens as if the screen were this tall, so that the building fits between the panel and the counters.
+/// widens, so that the building fits between the panel and the counters.
 constexpr float kFootAboveBottom = 1000;
-constexpr float kFramedScreenHeight = 1680;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void CameraPosChange::OpenPanel(Vec3 model) {
 
 CameraPosChange::Framing CameraPosChange::WorkshopFraming(Vec3 model) const {
     const float screenHeight = Screen::Size().y;
-    const float size = kWorkshopViewSize * std::max(1.0F, kFramedScreenHeight / screenHeight);
+    const float size = kWorkshopViewSize * SquatScreenWidening();
     const float share = std::max(kWorkshopShare, kFootAboveBottom / screenHeight);
     // The camera looks down at a fixed pitch: the foot stands where the ground ahead of the screen's middle
     // rises to that share of the view.

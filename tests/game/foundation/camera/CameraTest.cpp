@@ -102,6 +102,16 @@ TEST_F(CameraTest, TheGroundFollowsAFingerUpAndDownWithinTheBounds) {
     EXPECT_EQ(At("Eye").Position(), start - kForward * 8.0F);
 }
 
+TEST_F(CameraTest, OnASquatScreenTheViewWidensAndTheGroundStillFollowsTheFinger) {
+    Screen::SetPixels({810, 1080});
+    Restart();
+    RunFrames();
+    EXPECT_NEAR(The<Camera>().Size(), 16 * 1680.0F / 1440, 0.01);
+    const Vec2 gate = OnScreen("Gate");
+    Drag(gate, {0, -150});
+    EXPECT_LT(glm::distance(OnScreen("Gate"), gate - Vec2(0, 150)), 1);
+}
+
 TEST_F(CameraTest, TheTownIsDeafWhileTheHuntIsLoaded) {
     const Vec2 gate = OnScreen("Gate");
     Finger(TouchPhase::Began, gate);
