@@ -110,7 +110,8 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
     for (const std::string& sign : signs) Tap(sign);
 }
 
-TEST_P(EveryTownOnEachScreen, TheFirstViewFramesTheGateAndTheFirstMachineBetweenTheBars) {
+TEST_P(EveryTownOnEachScreen,
+       TheFirstViewFramesTheGateAndTheFirstMachineBetweenTheBarsAndNoHouseUnderTheQuest) {
     const auto [level, pixels] = GetParam();
     Screen::SetPixels(pixels);
     Enter(level);
@@ -131,6 +132,8 @@ TEST_P(EveryTownOnEachScreen, TheFirstViewFramesTheGateAndTheFirstMachineBetween
     const Box2 marker = Rect::Of(At("Interface/Town/GateMarker")).ScreenBox();
     const Box2 quest = Rect::Of(At("Interface/Town/QuestArea/Goal")).ScreenBox();
     EXPECT_TRUE(marker.min.x > quest.max.x || marker.max.y < quest.min.y);
+    for (const Ref<House>& house : The<VillagerArea>().Houses())
+        EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryTownOnEachScreen,
