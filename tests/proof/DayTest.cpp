@@ -4,6 +4,7 @@
 
 #include "game/progression/map/MapPanel.hpp"
 #include "tests/support/Town.hpp"
+#include "tools/playtest/Answers.hpp"
 
 namespace brindle {
 namespace {
@@ -20,18 +21,6 @@ constexpr double kMemorySlack = 1.1;
 int Hours() {
     const char* hours = std::getenv("BRINDLE_DAY_HOURS");
     return hours ? std::atoi(hours) : kHoursInTests;
-}
-
-int CountObjects(const Object& object) {
-    int count = 1;
-    for (const Object* child : object.Children()) count += CountObjects(*child);
-    return count;
-}
-
-int ObjectCount() {
-    int count = 0;
-    for (const auto& scene : Scenes::All()) count += CountObjects(scene->Root());
-    return count;
 }
 
 /// The resident memory of this process, in kilobytes.

@@ -39,9 +39,14 @@ std::string LookAnswer(const HeadlessHost& device) {
     return answer.dump();
 }
 
-std::string StatsAnswer(HeadlessHost& device) {
+int ObjectCount() {
     int objects = 0;
     for (const auto& scene : Scenes::All()) objects += CountBelow(scene->Root());
+    return objects;
+}
+
+std::string StatsAnswer(HeadlessHost& device) {
+    const int objects = ObjectCount();
     const auto drawn = device.DrawFrame();
     return Json{{"objects", objects}, {"drawCalls", drawn.drawCalls}, {"triangles", drawn.triangles}}.dump();
 }

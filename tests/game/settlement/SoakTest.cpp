@@ -6,6 +6,7 @@
 #include "game/settlement/servers/ServerStates.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "tests/support/Town.hpp"
+#include "tools/playtest/Answers.hpp"
 
 namespace brindle {
 namespace {
@@ -14,12 +15,6 @@ constexpr int kStretches = 24;
 constexpr double kStretchSeconds = 5 * 60;
 /// The town sells 80 to 140 items a stretch; half of the least tells a stall from a slow spell.
 constexpr int kLeastSalesInAStretch = 40;
-
-int CountObjects(const Object& object) {
-    int count = 1;
-    for (const Object* child : object.Children()) count += CountObjects(*child);
-    return count;
-}
 
 /// A crowded town that nobody touches for two hours, at the frame rate that is the parameter.
 class Soak : public Town, public Owner, public testing::WithParamInterface<int> {
@@ -45,12 +40,6 @@ protected:
 
     void Watch(const Component& who, Event<>& progress) {
         progress.Add(*this, [&hasMoved = moved[&who]] { hasMoved = true; });
-    }
-
-    static int ObjectCount() {
-        int count = 0;
-        for (const auto& scene : Scenes::All()) count += CountObjects(scene->Root());
-        return count;
     }
 
     std::map<const Component*, bool> moved;
