@@ -1,6 +1,7 @@
 #include "tools/playtest/Autoplay.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -24,6 +25,10 @@ constexpr double kLookSeconds = 0.05;
 constexpr double kIdleSeconds = 1;
 // A place that had nothing to sell, or would not sell, is looked at again after this long.
 constexpr double kRevisitSeconds = 60;
+// How much of the screen's height one slide of a look about pans, and how many slides reach an end of the
+// longest town with room to spare.
+constexpr float kLookAboutShare = 0.4F;
+constexpr int kMostLookAboutSlides = 12;
 
 constexpr std::string_view kTutorialHole = "Tutorial/Mask/Hole";
 // What hands the player something for a tap, the first first: the chest's button takes it away.
@@ -112,6 +117,7 @@ TownPace Autoplay::PlayTown() {
     _places.clear();
     _visiting.clear();
     _idleSince.reset();
+    _lookedAbout.reset();
     _longestWait = 0;
     while (towns.Level() == town) {
         if (_device.Elapsed() - start > kLongestTownSeconds) {
@@ -211,29 +217,55 @@ bool Autoplay::IsCheaperElsewhere(const Offer& offer) const {
 }
 
 void Autoplay::Browse(const std::vector<Target>& targets) {
-    const std::optional<std::string> place = NextPlace(targets);
+    Remember(targets);
+    if (!_lookedAbout) LookAbout();
+    const std::optional<std::string> place = NextPlace();
     if (!place) {
         Idle();
         return;
     }
-    const Target* target =
-        FindTarget(targets, [&](const Target& seen) { return seen.object->Path() == *place; });
-    if (target && TapWhenSteady(target->object)) {
+    const std::vector<Target> named = Sight::TargetsNamed(*place);
+    if (named.empty() || named.front().object->Path() != *place) {
+        // Gone, as a sign is when its machine is bought.
+        _places.erase(*place);
+        return;
+    }
+    Memory& memory = _places[*place];
+    const Ref<Object>& object = named.front().object;
+    if (!IsAmong(targets, *object) && !Reach(_hand, *place).ByDragging()) {
+        // Out of reach for now: behind a panel, say.
+        memory.visited = _device.Elapsed();
+        memory.isRefused = true;
+        return;
+    }
+    if (TapWhenSteady(object)) {
         _visiting = *place;
-        _places[*place].visited = _device.Elapsed();
+        memory.visited = _device.Elapsed();
     }
 }
 
-std::optional<std::string> Autoplay::NextPlace(const std::vector<Target>& targets) const {
+void Autoplay::LookAbout() {
+    _lookedAbout = _device.Elapsed();
+    for (const float way : {1.F, -1.F}) {
+        for (int slide = 0; slide < kMostLookAboutSlides && Reach::PanTown(_hand, way * kLookAboutShare);
+             ++slide)
+            Remember(Sight::Targets());
+    }
+}
+
+void Autoplay::Remember(const std::vector<Target>& targets) {
+    for (const Target& target : targets) {
+        if (IsPlace(target)) _places.try_emplace(target.object->Path());
+    }
+}
+
+std::optional<std::string> Autoplay::NextPlace() const {
     std::optional<std::string> next;
     std::optional<BigAmount> nextPrice;
-    for (const Target& target : targets) {
-        if (!IsPlace(target)) continue;
-        std::string path = target.object->Path();
-        const auto memory = _places.find(path);
-        if (memory == _places.end()) return path;
+    for (const auto& [path, memory] : _places) {
+        if (std::isinf(memory.visited)) return path;
         if (!IsDue(path)) continue;
-        const BigAmount price = memory->second.cheapest ? memory->second.cheapest->price : BigAmount(0);
+        const BigAmount price = memory.cheapest ? memory.cheapest->price : BigAmount(0);
         if (!nextPrice || price < *nextPrice) {
             next = path;
             nextPrice = price;
@@ -263,7 +295,11 @@ void Autoplay::Bought() {
 
 void Autoplay::Idle() {
     if (!_idleSince) _idleSince = _device.Elapsed();
-    _device.RunFor(kIdleSeconds);
+    if (_device.Elapsed() - *_lookedAbout > kRevisitSeconds) {
+        LookAbout();
+    } else {
+        _device.RunFor(kIdleSeconds);
+    }
 }
 
 }  // namespace brindle

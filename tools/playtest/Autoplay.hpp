@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +44,8 @@ private:
     /// What the player remembers of a place that sells things: its cheapest offer at the last visit.
     struct Memory {
         std::optional<Offer> cheapest;
-        double visited = 0;
+        /// Never, for a place only seen in passing.
+        double visited = -std::numeric_limits<double>::infinity();
         /// The player had the money, but nothing there could be bought.
         bool isRefused = false;
     };
@@ -56,10 +58,14 @@ private:
     /// The panel's prices, the cheapest first.
     static std::vector<Offer> OffersShown(const std::vector<Target>& targets);
     bool IsCheaperElsewhere(const Offer& offer) const;
-    /// In the town: opens the place that is most worth a look, or looks on.
+    /// In the town: opens the place that is most worth a look, panning to it if need be, or looks on.
     void Browse(const std::vector<Target>& targets);
-    /// A place not seen yet, or else the cheapest of those that are due.
-    std::optional<std::string> NextPlace(const std::vector<Target>& targets) const;
+    /// Pans the town from one end to the other and remembers the places on the way, as a player who looks
+    /// for what has changed off the screen.
+    void LookAbout();
+    void Remember(const std::vector<Target>& targets);
+    /// A place not visited yet, or else the cheapest of those that are due.
+    std::optional<std::string> NextPlace() const;
     /// Whether the place may well sell something now, or has gone unseen for long enough.
     bool IsDue(const std::string& place) const;
     /// Whether the player can see enough of that currency to pay the price.
@@ -74,6 +80,7 @@ private:
     /// The place whose panel is open.
     std::string _visiting;
     std::optional<double> _idleSince;
+    std::optional<double> _lookedAbout;
     double _longestWait = 0;
 };
 

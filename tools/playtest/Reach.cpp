@@ -90,6 +90,16 @@ bool Reach::IsSteady(Vec2 before, Vec2 now) {
     return glm::distance(before, now) < kSteadyDistance;
 }
 
+bool Reach::PanTown(Hand& hand, float share) {
+    const Window screen{{Vec2(0), Screen::Size()}, 1, nullptr};
+    const std::optional<Vec2> grip = FindGrip(screen);
+    const std::vector<Target> before = Sight::WorldTargets();
+    if (!grip || before.empty()) return false;
+    hand.Slide(*grip, *grip - Vec2(0, share * Screen::Size().y));
+    const std::optional<Target> after = Sight::AsTarget(*before.front().object);
+    return after && std::abs(after->rect.Center().y - before.front().rect.Center().y) >= 1;
+}
+
 std::optional<Vec2> Reach::DragTo(const Ref<Object>& object) const {
     std::optional<Target> target = object ? Sight::AsTarget(*object) : std::nullopt;
     // How far the target moves for each unit that the finger does; the town's is not 1, so it is learnt.

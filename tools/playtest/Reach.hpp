@@ -24,6 +24,10 @@ public:
     /// Whether a target that was at one point a glance ago and is now at another would stay under a tap.
     static bool IsSteady(Vec2 before, Vec2 now);
 
+    /// Slides a finger up the screen by `share` of its height (down when negative) where it takes hold of
+    /// the town. False when the town did not move, as at the end of its bounds.
+    static bool PanTown(Hand& hand, float share);
+
 private:
     std::optional<Vec2> DragTo(const Ref<Object>& object) const;
 
