@@ -53,9 +53,11 @@ std::string StatsAnswer(HeadlessHost& device) {
 
 std::string PaceAnswer(const TownPace& pace) {
     const auto rounded = [](double seconds) { return std::round(seconds * 10) / 10; };
-    return Json{
-        {"town", pace.town}, {"seconds", rounded(pace.seconds)}, {"longestWait", rounded(pace.longestWait)}}
-        .dump();
+    Json answer{
+        {"town", pace.town}, {"seconds", rounded(pace.seconds)}, {"longestWait", rounded(pace.longestWait)}};
+    for (const Ledger::Flow& flow : pace.flows)
+        answer[flow.currency] = {{"earned", std::round(flow.earned)}, {"spent", std::round(flow.spent)}};
+    return answer.dump();
 }
 
 }  // namespace brindle

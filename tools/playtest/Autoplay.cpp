@@ -44,8 +44,27 @@ constexpr std::string_view kLeaves[] = {"Close", "Hunt/TownButton"};
 // Adverts, and what is bought with real money or from outside the town.
 constexpr std::string_view kShunned[] = {"Advert", "Watch", "Boost", "Store", "Settings", "Shared"};
 // The counter that shows each currency, by the icon on a price.
-constexpr std::pair<std::string_view, std::string_view> kCounters[] = {
-    {"money", "Counters/Money/Value"}, {"coin", "Counters/Coins/Value"}, {"gem", "Counters/Gems/Value"}};
+constexpr std::pair<std::string_view, std::string_view> kCounters[] = {{"money", "Counters/Money/Value"},
+                                                                       {"coin", "Counters/Coins/Value"},
+                                                                       {"gem", "Counters/Gems/Value"},
+                                                                       {"star", "Counters/Stars/Value"}};
+
+constexpr std::string_view kHuntButton = "HuntButton";
+constexpr std::string_view kStartRun = "Drawer/Start";
+constexpr std::string_view kBackToTown = "Hunt/TownButton";
+// Offers fuel for an advert, between pieces, when there is none left.
+constexpr std::string_view kOutOfFuel = "Drawer/GetFuel";
+// What the player taps in the garage before a run, in order, and whether it opens a panel that may sell
+// something: the vehicle's upgrade, then the first ranger's, and back to the vehicles.
+constexpr std::pair<std::string_view, bool> kGarage[] = {
+    {"Vehicles/Details", true}, {"RangersTab", false}, {"Scout", true}, {"VehiclesTab", false}};
+constexpr std::string_view kGarageShown = "RangersTab";
+// How long a garage tab takes to show its list.
+constexpr double kTabSeconds = 0.5;
+// Shown while the prize chest waits for taps anywhere.
+constexpr std::string_view kChestHint = "Tap the chest";
+// A player with nothing to buy in town goes hunting, at most this often.
+constexpr double kHuntEverySeconds = 300;
 
 bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -114,10 +133,12 @@ TownPace Autoplay::PlayTown() {
     const auto& towns = Library::Load<SceneSettingsSO>("SceneSettings");
     const int town = towns.Level();
     const double start = _device.Elapsed();
+    const Ledger ledger;
     _places.clear();
     _visiting.clear();
-    _idleSince.reset();
+    _waited = 0;
     _lookedAbout.reset();
+    _huntedAt.reset();
     _longestWait = 0;
     while (towns.Level() == town) {
         if (_device.Elapsed() - start > kLongestTownSeconds) {
@@ -130,7 +151,7 @@ TownPace Autoplay::PlayTown() {
         _checkHealth();
     }
     Bought();
-    return {towns.LevelName(town), _device.Elapsed() - start, _longestWait};
+    return {towns.LevelName(town), _device.Elapsed() - start, _longestWait, ledger.Flows()};
 }
 
 void Autoplay::Act() {
@@ -141,7 +162,9 @@ void Autoplay::Act() {
         TapWhenSteady(hole->object);
     } else if (const Target* prize = Named(targets, kClaims)) {
         TapWhenSteady(prize->object);
-    } else if (Named(targets, kLeaves) || !_visiting.empty()) {
+    } else if (_isHunting && _visiting.empty()) {
+        Hunt(targets);
+    } else if (!_visiting.empty() || Named(targets, kLeaves)) {
         Shop(targets);
     } else {
         Browse(targets);
@@ -160,6 +183,50 @@ bool Autoplay::TapWhenSteady(const Ref<Object>& object) {
     Log::Info("Autoplay taps {} at {:.1f} s", object->Path(), _device.Elapsed());
     _hand.Tap(*now);
     return true;
+}
+
+void Autoplay::Hunt(const std::vector<Target>& targets) {
+    if (Sight::Shows(kChestHint)) {
+        _hand.Tap(Screen::Size() / 2.F);
+        return;
+    }
+    const Target* start = Named(targets, std::span(&kStartRun, 1));
+    const bool isOutOfFuel = Named(targets, std::span(&kOutOfFuel, 1));
+    if (!start && !isOutOfFuel) {
+        // A piece is under way.
+        _device.RunFor(kIdleSeconds);
+        return;
+    }
+    // The garage shows at the start of an area and after a checkpoint; the player looks it over each time.
+    const bool isGarageShown = Named(targets, std::span(&kGarageShown, 1));
+    if (!isGarageShown) _garageSeen.clear();
+    const auto garage = std::find_if(std::begin(kGarage), std::end(kGarage), [&](const auto& place) {
+        return !_garageSeen.contains(std::string(place.first));
+    });
+    if (isGarageShown && garage != std::end(kGarage)) {
+        const Target* place = Named(targets, std::span(&garage->first, 1));
+        if (place && TapWhenSteady(place->object)) {
+            if (garage->second) {
+                _visiting = place->object->Path();
+                _places[_visiting].visited = _device.Elapsed();
+            } else {
+                _device.RunFor(kTabSeconds);
+            }
+        }
+        _garageSeen.emplace(garage->first);
+    } else if (!isOutOfFuel) {
+        TapWhenSteady(start->object);
+    } else if (const Target* town = Named(targets, std::span(&kBackToTown, 1))) {
+        if (TapWhenSteady(town->object)) _isHunting = false;
+    }
+}
+
+void Autoplay::GoHunting(const std::vector<Target>& targets) {
+    const Target* button = Named(targets, std::span(&kHuntButton, 1));
+    if (!button || !TapWhenSteady(button->object)) return;
+    _isHunting = true;
+    _huntedAt = _device.Elapsed();
+    _garageSeen.clear();
 }
 
 void Autoplay::Shop(const std::vector<Target>& targets) {
@@ -220,6 +287,10 @@ void Autoplay::Browse(const std::vector<Target>& targets) {
     Remember(targets);
     if (!_lookedAbout) LookAbout();
     const std::optional<std::string> place = NextPlace();
+    if (!place && (!_huntedAt || _device.Elapsed() - *_huntedAt > kHuntEverySeconds)) {
+        GoHunting(targets);
+        if (_isHunting) return;
+    }
     if (!place) {
         Idle();
         return;
@@ -288,18 +359,19 @@ bool Autoplay::CanPay(const Offer& offer) {
 }
 
 void Autoplay::Bought() {
-    if (_idleSince) _longestWait = std::max(_longestWait, _device.Elapsed() - *_idleSince);
-    _idleSince.reset();
+    _longestWait = std::max(_longestWait, _waited);
+    _waited = 0;
     for (auto& [place, memory] : _places) memory.isRefused = false;
 }
 
 void Autoplay::Idle() {
-    if (!_idleSince) _idleSince = _device.Elapsed();
+    const double start = _device.Elapsed();
     if (_device.Elapsed() - *_lookedAbout > kRevisitSeconds) {
         LookAbout();
     } else {
         _device.RunFor(kIdleSeconds);
     }
+    _waited += _device.Elapsed() - start;
 }
 
 }  // namespace brindle

@@ -4,10 +4,12 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/BigAmount.hpp"
 #include "tools/playtest/Hand.hpp"
+#include "tools/playtest/Ledger.hpp"
 #include "tools/playtest/Sight.hpp"
 
 namespace brindle {
@@ -18,11 +20,13 @@ struct TownPace {
     double seconds = 0;
     /// The longest stretch in which the player could afford nothing.
     double longestWait = 0;
+    std::vector<Ledger::Flow> flows;
 };
 
 /// A sensible player: follows the tutorial, claims whatever can be claimed, buys the cheapest thing that it
-/// can afford and moves on as soon as the map lets it. It reads only what is on the screen, acts only by
-/// touch and watches no adverts. The same seed gives the same game.
+/// can afford, hunts now and then when there is nothing to buy, and moves on as soon as the map lets it. It
+/// reads only what is on the screen, acts only by touch and watches no adverts. The same seed gives the same
+/// game.
 class Autoplay {
 public:
     /// `checkHealth` is called as the game runs, and throws `PlaytestFailure` to end the run.
@@ -58,6 +62,9 @@ private:
     /// The panel's prices, the cheapest first.
     static std::vector<Offer> OffersShown(const std::vector<Target>& targets);
     bool IsCheaperElsewhere(const Offer& offer) const;
+    /// In the hunt: looks over the garage, runs while there is fuel, and goes back to the town.
+    void Hunt(const std::vector<Target>& targets);
+    void GoHunting(const std::vector<Target>& targets);
     /// In the town: opens the place that is most worth a look, panning to it if need be, or looks on.
     void Browse(const std::vector<Target>& targets);
     /// Pans the town from one end to the other and remembers the places on the way, as a player who looks
@@ -79,8 +86,13 @@ private:
     std::map<std::string, Memory> _places;
     /// The place whose panel is open.
     std::string _visiting;
-    std::optional<double> _idleSince;
+    /// How long the player has looked on in the town, with nothing to buy, since it last bought something.
+    double _waited = 0;
     std::optional<double> _lookedAbout;
+    bool _isHunting = false;
+    std::optional<double> _huntedAt;
+    /// What of the garage the player has looked at on this trip.
+    std::set<std::string> _garageSeen;
     double _longestWait = 0;
 };
 
