@@ -9,7 +9,7 @@ import { serveSite } from './server.js';
 // Small, since it is drawn in software.
 const VIEWPORT = { width: 270, height: 540 };
 const GAME_WIDTH = 1080;
-const SAVE_KEY = 'brindle-gate/preferences';
+export const SAVE_KEY = 'brindle-gate/preferences';
 const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-component-update'];
 
 export const GAME_HEIGHT = (GAME_WIDTH * VIEWPORT.height) / VIEWPORT.width;
