@@ -13,11 +13,6 @@
 namespace brindle {
 namespace {
 
-constexpr int kLevelsPerStar = 5;
-constexpr float kCoinChance = 0.1F;
-constexpr float kMoneyChance = 0.1F;
-/// Money is the town's income times the logarithm of the level plus this.
-constexpr int kMoneyLevelOffset = 3;
 constexpr float kLabelSeconds = 1;
 constexpr float kLabelSpacing = 75;
 constexpr float kLabelScatter = 10;
@@ -33,15 +28,15 @@ void ZombieHuntManager::GiveZombieLoot(Vec3 zombieDeathPosition, int totalLevel)
     _currentZombiePos = zombieDeathPosition;
     GiveStar(totalLevel);
     const float roll = Random::Value();
-    if (roll < kCoinChance) {
+    if (roll < coinChance) {
         GiveCoin();
-    } else if (roll < kCoinChance + kMoneyChance) {
+    } else if (roll < coinChance + moneyChance) {
         GiveMoney(totalLevel);
     }
 }
 
 void ZombieHuntManager::GiveStar(int value) {
-    const int prize = value / kLevelsPerStar + 1;
+    const int prize = value / levelsPerStar + 1;
     _zombieLootCounters.starCount += prize;
     _star->Increase(prize);
     SpawnStar3D(ShowLootOnArrival(*_star, prize));
@@ -54,7 +49,7 @@ void ZombieHuntManager::GiveCoin() {
 }
 
 void ZombieHuntManager::GiveMoney(int value) {
-    const float factor = std::log(static_cast<float>(value + kMoneyLevelOffset));
+    const float factor = std::log(static_cast<float>(value + moneyLevelOffset));
     const BigAmount prize = (GameFunc::GetAllProductionIncome() * factor).Round();
     _zombieLootCounters.moneyCount += prize;
     _money->Increase(prize);

@@ -34,6 +34,11 @@ void ZombieHuntManager::Describe(Fields& fields) {
     fields.Expect(zombieSpawnCount.size() == 2, "zombieSpawnCount", "the fewest and the most");
     fields.Optional("minDistance", minDistance);
     fields.Optional("spawnRadius", spawnRadius);
+    fields.Required("levelsPerStar", levelsPerStar);
+    fields.Expect(levelsPerStar > 0, "levelsPerStar", "above 0");
+    fields.Required("coinChance", coinChance);
+    fields.Required("moneyChance", moneyChance);
+    fields.Required("moneyLevelOffset", moneyLevelOffset);
     fields.Required("vehicleController", vehicleController);
     fields.Required("zombieSpawnPointDetector", zombieSpawnPointDetector);
     fields.Required("zombieHuntCamera", zombieHuntCamera);

@@ -128,6 +128,13 @@ private:
     std::vector<int> zombieSpawnCount{25, 35};
     float minDistance = 5;
     float spawnRadius = 10;
+    /// A kill pays a star, and one more for each of these levels.
+    int levelsPerStar = 0;
+    /// Beside its stars, a kill may pay a coin, or else money.
+    float coinChance = 0;
+    float moneyChance = 0;
+    /// Money is the town's income times the logarithm of the level plus this.
+    int moneyLevelOffset = 0;
     Ref<VehicleController> vehicleController;
     Ref<Object> zombieSpawnPointDetector;
     Ref<Camera> zombieHuntCamera;

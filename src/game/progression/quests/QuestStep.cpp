@@ -10,12 +10,6 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 
 namespace brindle {
-namespace {
-
-constexpr int kIncomesToSpend = 5;
-
-}  // namespace
-
 void QuestStep::Describe(Fields& fields) {
     fields.Required("questDescription", questDescription);
     fields.Required("id", id);
@@ -94,10 +88,11 @@ void LastQuestStep::FinishIfAllMax() {
 void SpendResourceStep::Describe(Fields& fields) {
     QuestStep::Describe(fields);
     fields.Required("resource", resource);
+    fields.Required("incomesToSpend", incomesToSpend);
 }
 
 void SpendResourceStep::StartQuest() {
-    SetTotal(GameFunc::GetAllProductionIncome() * kIncomesToSpend);
+    SetTotal(GameFunc::GetAllProductionIncome() * incomesToSpend);
     QuestStep::StartQuest();
     resource->OnDecrease.Add(this, &SpendResourceStep::TryExecute);
 }

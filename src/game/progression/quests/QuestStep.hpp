@@ -82,6 +82,8 @@ private:
     void StartQuest() override;
 
     ResourceSO* resource = nullptr;
+    /// The step asks for this many times the town's income when it starts.
+    int incomesToSpend = 0;
 };
 
 }  // namespace brindle

@@ -14,7 +14,6 @@
 namespace brindle {
 namespace {
 
-constexpr int kAdvertSpins = 2;
 constexpr int kTurnDegrees = 360;
 constexpr int kRunUpDegrees = 2 * kTurnDegrees;
 /// The pointer never rests closer than this to a sector's edge.
@@ -33,6 +32,7 @@ void SpinPanel::Describe(Fields& fields) {
     fields.Required("freeCountTMP", freeCountTMP);
     fields.Required("videoIconImage", videoIconImage);
     fields.Required("spinRewardedData", spinRewardedData);
+    fields.Required("advertSpins", advertSpins);
     fields.Expect(spinRewardedData.size() == percents.size(), "spinRewardedData", "a prize for each weight");
     fields.Expect(std::accumulate(percents.begin(), percents.end(), 0) > 0, "percents", "a sum above 0");
 }
@@ -58,13 +58,13 @@ void SpinPanel::Show() {
 void SpinPanel::Turn() {
     if (spinDataSo->HaveFreeRight()) return Spin();
     // The button stays: nobody is told when an advert brings no reward, so nobody could bring it back.
-    AdsManager::Instance->TryShowRewarded(*this, [this] { SetWheelRight(kAdvertSpins); });
+    AdsManager::Instance->TryShowRewarded(*this, [this] { SetWheelRight(advertSpins); });
 }
 
 void SpinPanel::SetView() {
     const bool isFree = spinDataSo->HaveFreeRight();
     videoIconImage->SetActive(!isFree);
-    spinButtonTMP->SetText(isFree ? "Spin" : "Spin +" + std::to_string(kAdvertSpins));
+    spinButtonTMP->SetText(isFree ? "Spin" : "Spin +" + std::to_string(advertSpins));
     turnButton->SetInteractable(true);
     freeCountTMP->SetText(std::to_string(spinDataSo->FreeCount()));
     SendNotification(isFree);

@@ -45,6 +45,8 @@ private:
     Ref<Text> freeCountTMP;
     Ref<Image> videoIconImage;
     std::vector<Ref<SpinRewarded>> spinRewardedData;
+    /// What an advert gives when no spin is free; the button says so.
+    int advertSpins = 0;
 
     /// Where the spin ends, in degrees, and in which sector.
     int _angle = 0;

@@ -28,6 +28,10 @@ void Villager::Describe(Fields& fields) {
     fields.Required("villagerWorkshopAnim", villagerWorkshopAnim);
     fields.Required("changeStateData", changeStateData);
     fields.Required("animator", animator);
+    fields.Required("mostOrderItems", mostOrderItems);
+    fields.Expect(mostOrderItems > 0, "mostOrderItems", "above 0");
+    fields.Required("tipsPerIncome", tipsPerIncome);
+    fields.Expect(tipsPerIncome > 0, "tipsPerIncome", "above 0");
 }
 
 void Villager::Init(VillagerTown town, House& house) {

@@ -111,6 +111,10 @@ private:
     Ref<VillagerWorkshopAnim> villagerWorkshopAnim;
     ChangeStateData* changeStateData = nullptr;
     Ref<Animator> animator;
+    /// An order asks for 1 to this many goods.
+    int mostOrderItems = 0;
+    /// A tip before its multiplier is the town's income shared among this many.
+    int tipsPerIncome = 0;
 
     VillagerTown _town;
     Ref<House> _house;

@@ -13,10 +13,8 @@
 namespace brindle {
 namespace {
 
-constexpr int kMostItems = 3;
 constexpr float kGoodsJumpSeconds = 0.25F;
 constexpr float kGoodsJumpHeight = 2;
-constexpr int kTipsPerIncome = 3;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ void Villager::JoinQueue(VillagerQueueSystem& queue) {
 
 void Villager::CreateOrder() {
     _orderData = {this, _town.servingArea->GetOrder()};
-    _orderData.order.Amount = _orderData.order.initialAmount = Random::Range(1, kMostItems + 1);
+    _orderData.order.Amount = _orderData.order.initialAmount = Random::Range(1, mostOrderItems + 1);
 }
 
 void Villager::GetOrder_FromVillager() {
@@ -85,7 +83,7 @@ void Villager::GiveTip() {
 }
 
 BigAmount Villager::TipValue() const {
-    return GameFunc::GetAllProductionIncome() / kTipsPerIncome * _tip.tipMultiplier;
+    return GameFunc::GetAllProductionIncome() / tipsPerIncome * _tip.tipMultiplier;
 }
 
 }  // namespace brindle

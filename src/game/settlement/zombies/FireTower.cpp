@@ -7,18 +7,13 @@
 #include "game/hunt/rangers/BulletZombieHunt.hpp"
 
 namespace brindle {
-namespace {
-
-constexpr int kTowerDamage = 3;
-constexpr int kCoinsPerKill = 1;
-
-}  // namespace
-
 void FireTower::Describe(Fields& fields) {
     Workshop::Describe(fields);
     fields.Required("firePoint", firePoint);
     fields.Required("bulletClip", bulletClip);
     fields.Required("soldier", soldier);
+    fields.Required("bulletDamage", bulletDamage);
+    fields.Required("coinsPerKill", coinsPerKill);
 }
 
 void FireTower::OnEnable() {
@@ -29,7 +24,7 @@ void FireTower::Fire(Vec3 zombie) {
     _settingsManager->PlaySound(bulletClip, 1);
     RotateTo(zombie);
     auto& bullet = _poolManager->BulletPool().PullAt<BulletZombieHunt>(firePoint->Position());
-    bullet.Init(zombie, kTowerDamage, kCoinsPerKill);
+    bullet.Init(zombie, bulletDamage, coinsPerKill);
 }
 
 void FireTower::RotateTo(Vec3 target) const {

@@ -21,6 +21,9 @@ private:
     Ref<Object> firePoint;
     AudioClip bulletClip;
     Ref<Object> soldier;
+    int bulletDamage = 0;
+    /// What a town zombie that the bullet kills drops.
+    int coinsPerKill = 0;
 };
 
 }  // namespace brindle

@@ -20,7 +20,6 @@ constexpr float kShortestStroll = 5;
 constexpr int kMostStrollDraws = 100;
 constexpr float kStrollStopDistance = 1;
 constexpr float kBloodHeight = 0.5F;
-constexpr float kFuelChance = 0.04F;
 constexpr float kLowestVoice = 0.8F;
 constexpr float kDeathVolume = 0.15F;
 
@@ -34,6 +33,7 @@ void VillagerAreaZombie::Describe(Fields& fields) {
     fields.Required("animator", animator);
     fields.Required("model", model);
     fields.Required("questZombieKill", questZombieKill);
+    fields.Required("fuelChance", fuelChance);
 }
 
 void VillagerAreaZombie::OnEnable() {
@@ -90,7 +90,7 @@ void VillagerAreaZombie::SpawnBloodParticle() const {
 void VillagerAreaZombie::DropLoot(int moneyIncome) const {
     _poolManager->CoinParticle().PullAt<MoneyBlust>(Position()).Init(moneyIncome, kWhite);
     coin->Increase(moneyIncome);
-    if (Random::Value() < kFuelChance) FuelAdd();
+    if (Random::Value() < fuelChance) FuelAdd();
 }
 
 void VillagerAreaZombie::FuelAdd() const {

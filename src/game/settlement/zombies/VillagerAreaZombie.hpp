@@ -45,6 +45,8 @@ private:
     Ref<Animator> animator;
     Ref<Object> model;
     QuestCounterSo* questZombieKill = nullptr;
+    /// Of a kill that drops loot, to find a fuel as well.
+    float fuelChance = 0;
 
     Ref<VillagerAreaZombieSpawn> _villagerAreaZombieSpawn;
     int _boxColliderTurn = 0;

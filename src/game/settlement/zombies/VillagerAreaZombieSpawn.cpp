@@ -13,7 +13,6 @@ namespace brindle {
 namespace {
 
 constexpr float kLongestFillGapSeconds = 0.5F;
-constexpr float kRespawnSeconds = 45;
 
 }  // namespace
 
@@ -26,6 +25,7 @@ void VillagerAreaZombieSpawn::Describe(Fields& fields) {
     fields.Required("boxColliders", boxColliders);
     fields.Optional("spawnContext", spawnContext);
     fields.Optional("zombieSpawnCount", zombieSpawnCount);
+    fields.Required("respawnSeconds", respawnSeconds);
     fields.Expect(!boxColliders.empty(), "boxColliders", "at least one wander area");
 }
 
@@ -57,7 +57,7 @@ Routine VillagerAreaZombieSpawn::Fill() {
 
 void VillagerAreaZombieSpawn::StartZombieSpawnTimer() {
     if (spawnContext.instantRespawn) return SpawnZombie();
-    BrindleExtensions::DelayRoutine(*this, kRespawnSeconds, [this] { SpawnZombie(); });
+    BrindleExtensions::DelayRoutine(*this, respawnSeconds, [this] { SpawnZombie(); });
 }
 
 void VillagerAreaZombieSpawn::SpawnZombie() {

@@ -42,6 +42,8 @@ private:
     std::vector<Ref<BoxCollider>> boxColliders;
     VillagerAreaZombieSpawnContext spawnContext;
     int zombieSpawnCount = 20;
+    /// How long a killed zombie takes to be replaced.
+    float respawnSeconds = 0;
 
     Ref<PoolManager> _poolManager;
     Ref<SettingsManager> _settingsManager;
