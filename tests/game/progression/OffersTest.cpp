@@ -4,6 +4,7 @@
 #include "game/progression/offers/UpgradePanel.hpp"
 #include "game/rewards/progress/LevelProgress.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/serving/ServingArea.hpp"
 #include "tests/support/Stage.hpp"
 
@@ -33,8 +34,8 @@ protected:
 
 TEST_F(Offers, ListsGrowWithTheTownWrapTheirPricesAndKeepTheirIds) {
     files["resources/Upgrade Item Database.json"] = R"({"type": "UpgradeItemDatabase",
-        "speedMultiplier": [2, 3, 4], "incomeMultiplier": [{"value": 3, "factor": 10}],
-        "undefinedMultiplier": [7], "taxMultiplier": [5], "UpgradePanelItemsDictionary": {"Gun": {
+        "speedMultiplier": [2, 3, 4], "speedValue": 5, "incomeMultiplier": [{"value": 3, "factor": 10}],
+        "undefinedMultiplier": [7], "taxMultiplier": [5], "taxValue": 4, "UpgradePanelItemsDictionary": {"Gun": {
             "speedDescriptions": ["a", "b"], "incomeDescriptions": ["c"], "undefinedDescriptions": ["d"]}}})";
     files["lists.json"] = R"({"each": {"upgradeItemPanelType": "Gun"}, "entries": {
         "Machine": {"type": "StatUpgradeDataSO"}, "Tax": {"type": "TaxUpgradeData"},
@@ -57,12 +58,17 @@ TEST_F(Offers, ListsGrowWithTheTownWrapTheirPricesAndKeepTheirIds) {
     }
     const auto& offers = machine.PanelList;
     EXPECT_EQ(offers[0].title, "x3 Income");
+    const auto speed = std::ranges::find(offers, UpgradeType::Speed, &UpgradePanelData::upgradeType);
+    ASSERT_NE(speed, offers.end());
+    EXPECT_EQ(speed->title, "x5 Speed");
+    EXPECT_EQ(speed->multiplierValue, 5);
     EXPECT_EQ(offers[0].finalCost, 2500);
     EXPECT_THAT((std::vector{offers[8].finalCost, offers[9].finalCost, offers[10].finalCost}),
                 ElementsAre(500, 750, 500));
     EXPECT_THAT((std::vector{offers[0].id, offers[8].id, offers[9].id}), ElementsAre("", "kept", ""));
     tax.Init({.taxLevel = 3});
     EXPECT_EQ(tax.PanelList.at(0).finalCost, 50'000);
+    EXPECT_EQ(tax.PanelList.at(0).multiplierValue, 4);
 }
 
 TEST_F(Offers, EachKindTakesEffect) {
@@ -73,6 +79,9 @@ TEST_F(Offers, EachKindTakesEffect) {
     const MachineUpgradeData before = water.GetMachineUpgradeData();
 
     while (The<UpgradePanel>().GetFirstContainer()) Cheapest().Upgrade();
+    const BigAmount coins = Currency("Coin").Current();
+    The<VillagerArea>().CoinAdd(Vec3(0), 1);
+    EXPECT_EQ(Currency("Coin").Current(), coins + 2) << "a night's sleep pays double";
     EXPECT_GT(water.GetMachineUpgradeData().Income, before.Income);
     EXPECT_EQ(water.GetMachineUpgradeData().WorkTime, before.WorkTime / 2);
     EXPECT_EQ(water.Level(), 2);

@@ -6,12 +6,6 @@
 #include "game/settlement/machines/ProductionMachine.hpp"
 
 namespace brindle {
-namespace {
-
-constexpr float kRaisedTax = 2;
-
-}  // namespace
-
 void UpgradeController::OnEnable() {
     for (UpgradePanelData& offer : Offers().PanelList) {
         ListenWhileEnabled(offer.OnUpgradedWithType, &UpgradeController::Upgrade);
@@ -53,8 +47,8 @@ void TaxIncomeUpgradeController::Construct(VillagerArea& villagerArea) {
     _villagerArea = &villagerArea;
 }
 
-void TaxIncomeUpgradeController::Upgrade(const UpgradePanelData& /*offer*/) {
-    _villagerArea->IncreaseTaxMultiplier(kRaisedTax);
+void TaxIncomeUpgradeController::Upgrade(const UpgradePanelData& offer) {
+    _villagerArea->IncreaseTaxMultiplier(static_cast<float>(offer.multiplierValue));
 }
 
 void StatUpgradeController::Describe(Fields& fields) {

@@ -11,7 +11,6 @@ namespace brindle {
 namespace {
 
 constexpr std::string_view kItemDatabasePath = "resources/Upgrade Item Database";
-constexpr int kSpeedFactor = 2;
 
 int Cursor(const std::vector<std::string>& descriptions, int ordinal) {
     if (descriptions.empty()) throw ContentError(fmt::format("{}: expected descriptions", kItemDatabasePath));
@@ -48,9 +47,13 @@ UpgradeItemDatabase& UpgradeItemDatabase::Load() {
 void UpgradeItemDatabase::Describe(Fields& fields) {
     fields.Required("UpgradePanelItemsDictionary", UpgradePanelItemsDictionary);
     fields.Required("speedMultiplier", speedMultiplier);
+    fields.Required("speedValue", speedValue);
+    fields.Expect(speedValue > 0, "speedValue", "above 0");
     fields.Required("incomeMultiplier", incomeMultiplier);
     fields.Required("undefinedMultiplier", undefinedMultiplier);
     fields.Required("taxMultiplier", taxMultiplier);
+    fields.Required("taxValue", taxValue);
+    fields.Expect(taxValue > 0, "taxValue", "above 0");
 }
 
 const UpgradePanelItem& UpgradeItemDatabase::GetUpgradeItem(UpgradePanelType type) const {
@@ -80,10 +83,10 @@ UpgradePanelData UpgradeItemDatabase::SpeedOffer(UpgradePanelType type, int mach
     UpgradePanelData offer;
     offer.upgradeType = UpgradeType::Speed;
     offer.finalCost = Formulas::ProductionUnlockCost(machineIndex) * PriceRow(speedMultiplier, cursor);
-    offer.title = fmt::format("x{} Speed", kSpeedFactor);
+    offer.title = fmt::format("x{} Speed", speedValue);
     offer.description = item.speedDescriptions[cursor];
     offer.upgradeIcon = item.speedIcon;
-    offer.multiplierValue = kSpeedFactor;
+    offer.multiplierValue = speedValue;
     return offer;
 }
 
@@ -98,6 +101,7 @@ UpgradePanelData UpgradeItemDatabase::ServerOffer(UpgradePanelType type, int ord
 UpgradePanelData UpgradeItemDatabase::TaxOffer(UpgradePanelType type, int level) const {
     UpgradePanelData offer = UndefinedOffer(type, 0);
     offer.upgradeType = UpgradeType::Tax;
+    offer.multiplierValue = taxValue;
     offer.finalCost = PriceRow(taxMultiplier, 0) * std::pow(10.0F, static_cast<float>(2 * level - 2));
     return offer;
 }

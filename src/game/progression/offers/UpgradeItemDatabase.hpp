@@ -64,10 +64,14 @@ private:
     std::map<UpgradePanelType, UpgradePanelItem> UpgradePanelItemsDictionary;
     /// In unlock prices of the machine.
     std::vector<BigAmount> speedMultiplier;
+    /// What each speed offer divides a machine's work time by.
+    int speedValue = 0;
     std::vector<IncomeMultiplierValues> incomeMultiplier;
     /// The prices of the servers.
     std::vector<BigAmount> undefinedMultiplier;
     std::vector<BigAmount> taxMultiplier;
+    /// What the tax offer sets the villagers' nightly tax multiplier to.
+    int taxValue = 0;
 };
 
 }  // namespace brindle
