@@ -14,7 +14,6 @@
 namespace brindle {
 namespace {
 
-constexpr int kBoostMultiplier = 2;
 // What follows the id in the keys.
 constexpr char kFreeStartUsedKey[] = "IsFirst";
 constexpr char kRunningKey[] = "Boost";
@@ -26,6 +25,7 @@ void AdsBoost::Describe(Fields& fields) {
     fields.Required("resourceMoney", resourceMoney);
     fields.Required("resourceCoin", resourceCoin);
     fields.Required("defaultTime", defaultTime);
+    fields.Required("boostMultiplier", boostMultiplier);
     fields.Required("timeText", timeText);
     fields.Required("adsSliderParent", adsSliderParent);
     fields.Required("adsSlider", adsSlider);
@@ -90,9 +90,9 @@ void AdsBoost::SetBoostActive(bool active) {
     if (std::exchange(_isBoostActive, active) == active) return;
     for (ResourceSO* resource : {resourceMoney, resourceCoin}) {
         if (active) {
-            resource->AddMultiplier(kBoostMultiplier);
+            resource->AddMultiplier(boostMultiplier);
         } else {
-            resource->RemoveMultiplier(kBoostMultiplier);
+            resource->RemoveMultiplier(boostMultiplier);
         }
     }
 }

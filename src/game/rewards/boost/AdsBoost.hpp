@@ -37,6 +37,8 @@ private:
     ResourceSO* resourceCoin = nullptr;
     /// Seconds that each start adds.
     int defaultTime = 0;
+    /// What a running boost multiplies money and coins by.
+    int boostMultiplier = 0;
     Ref<Text> timeText;
     Ref<Object> adsSliderParent;
     Ref<Image> adsSlider;

@@ -15,6 +15,7 @@ constexpr int kNotInTable = -1;
 void InventoryItemUpgradeDatabase::Describe(Fields& fields) {
     fields.Required("upgradeCosts", upgradeCosts);
     fields.Required("xpValuesByRarity", xpValuesByRarity);
+    fields.Required("profitSharePerLevel", profitSharePerLevel);
 }
 
 int InventoryItemUpgradeDatabase::GetUpgradeCost(EInventoryItemRarity rarity, int index) const {

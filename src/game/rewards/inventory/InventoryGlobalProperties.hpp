@@ -22,10 +22,13 @@ public:
     int GetUpgradeCost(EInventoryItemRarity rarity, int index) const;
     /// The experience for each level of a fed item.
     int GetXPValueByRarity(EInventoryItemRarity rarity) const;
+    /// What each level gained adds to an item's profit, as a share of its profit modifier.
+    float ProfitSharePerLevel() const { return profitSharePerLevel; }
 
 private:
     std::map<EInventoryItemRarity, std::vector<int>> upgradeCosts;
     std::map<EInventoryItemRarity, int> xpValuesByRarity;
+    float profitSharePerLevel = 0;
 };
 
 class InventoryItemLevelStrategy final : public ILevelStrategy {

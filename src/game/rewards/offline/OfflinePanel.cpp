@@ -17,13 +17,6 @@ namespace brindle {
 namespace {
 
 constexpr float kReportSeconds = 1;
-constexpr int kSecondsPerSale = 60;
-constexpr int kMostMoney = 14'400;
-/// Each villager earns a coin in this long, of which the player gets a share.
-constexpr float kSecondsPerCoin = 120;
-constexpr float kCoinShare = 0.5F;
-constexpr int kMostCoinSeconds = 7200;
-constexpr int kAdvertMultiplier = 3;
 
 }  // namespace
 
@@ -33,6 +26,14 @@ void OfflinePanel::Describe(Fields& fields) {
     fields.Required("lastLoginId", lastLoginId);
     fields.Required("moneyText", moneyText);
     fields.Required("coinText", coinText);
+    fields.Required("secondsPerSale", secondsPerSale);
+    fields.Expect(secondsPerSale > 0, "secondsPerSale", "above 0");
+    fields.Required("mostMoney", mostMoney);
+    fields.Required("secondsPerCoin", secondsPerCoin);
+    fields.Expect(secondsPerCoin > 0, "secondsPerCoin", "above 0");
+    fields.Required("mostCoinSeconds", mostCoinSeconds);
+    fields.Required("coinShare", coinShare);
+    fields.Required("advertMultiplier", advertMultiplier);
 }
 
 void OfflinePanel::Expose(Operations& operations) {
@@ -78,10 +79,9 @@ Routine OfflinePanel::OfferReward() {
         Log::Info("Offline time ({}s) is less than the minimum required ({}s).", seconds, minRequiredSeconds);
         co_return;
     }
-    _calculatedReward =
-        std::min<BigAmount>(_allActiveProductionIncome * seconds / kSecondsPerSale, kMostMoney);
+    _calculatedReward = std::min<BigAmount>(_allActiveProductionIncome * seconds / secondsPerSale, mostMoney);
     if (_calculatedReward <= 0) co_return;
-    _coinReward = _activeTotalHuman / kSecondsPerCoin * std::min(seconds, kMostCoinSeconds) * kCoinShare;
+    _coinReward = _activeTotalHuman / secondsPerCoin * std::min(seconds, mostCoinSeconds) * coinShare;
 
     moneyText->SetText(FormatNumber::Format(_calculatedReward));
     coinText->SetText(std::to_string(static_cast<int>(_coinReward)));
@@ -99,7 +99,7 @@ void OfflinePanel::GivePrize() {
 
 void OfflinePanel::MultiplyMoney() {
     AdsManager::Instance->TryShowRewarded(*this, [this] {
-        _multiplier = kAdvertMultiplier;
+        _multiplier = advertMultiplier;
         GivePrize();
     });
 }

@@ -49,6 +49,15 @@ private:
     std::string lastLoginId;
     Ref<Text> moneyText;
     Ref<Text> coinText;
+    /// Away, the machines pay their income once in this long, up to the most money.
+    int secondsPerSale = 0;
+    int mostMoney = 0;
+    /// Each villager earns a coin in this long, up to the most seconds, of which the player gets a share.
+    float secondsPerCoin = 0;
+    int mostCoinSeconds = 0;
+    float coinShare = 0;
+    /// What the advert multiplies both prizes by.
+    int advertMultiplier = 0;
 
     ResourceSO* _money = nullptr;
     ResourceSO* _coin = nullptr;

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kProgressKey = "LevelProgress";
 /// Long enough for the town's machines and the upgrade rows to add their points to the total.
 constexpr float kCountingSeconds = 1.5F;
-constexpr int kFirstTownPrizes = 2;
 constexpr float kFinalPrizeScale = 1.2F;
 constexpr int kDebugLeap = 10;
 
@@ -35,6 +34,8 @@ void LevelProgress::Describe(Fields& fields) {
     fields.Required("chests", chests);
     fields.Expect(!sceneSettingsSo || std::ssize(chests) >= sceneSettingsSo->LevelCount(), "chests",
                   "one for each town");
+    fields.Required("firstTownPrizes", firstTownPrizes);
+    fields.Expect(firstTownPrizes > 0, "firstTownPrizes", "above 0, for the chest");
 }
 
 void LevelProgress::OnCreate() {
@@ -63,7 +64,7 @@ void LevelProgress::DeActive() {
 
 Routine LevelProgress::Build() {
     co_await Seconds(kCountingSeconds);
-    const int count = sceneSettingsSo->Level() + kFirstTownPrizes;
+    const int count = sceneSettingsSo->Level() + firstTownPrizes;
     const int step = _totalProgress / count;
     for (int stepsToGo = count - 1; stepsToGo > 0; --stepsToGo) {
         AddPrize(_totalProgress - stepsToGo * step, prizeSprite, 1);

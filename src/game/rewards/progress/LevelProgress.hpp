@@ -63,6 +63,8 @@ private:
     ResourceSO* gem = nullptr;
     /// One for each town.
     std::vector<ChestData*> chests;
+    /// Prizes on the first town's bar, its chest among them; each town after it has one more.
+    int firstTownPrizes = 0;
 
     Inventory* _inventory = nullptr;
     /// From the lowest threshold to the full bar.

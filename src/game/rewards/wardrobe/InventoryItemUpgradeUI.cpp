@@ -7,7 +7,6 @@
 namespace brindle {
 namespace {
 
-constexpr float kProfitSharePerLevel = 0.33F;
 constexpr float kExperienceFillSeconds = 0.2F;
 constexpr float kSwallowSeconds = 0.1F;
 constexpr float kSwallowIntervalSeconds = 0.05F;
@@ -93,7 +92,8 @@ int InventoryItemUpgradeUI::GetPotentialLevel() const {
 }
 
 float InventoryItemUpgradeUI::GetTotalProfitPercentage() const {
-    return static_cast<float>(GetPotentialLevel()) * kProfitSharePerLevel;
+    return static_cast<float>(GetPotentialLevel()) *
+           globalProperties->UpgradeDatabase().ProfitSharePerLevel();
 }
 
 void InventoryItemUpgradeUI::OnItemClicked(InventoryItemUI& tile) {

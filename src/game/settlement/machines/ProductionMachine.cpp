@@ -22,7 +22,6 @@ namespace brindle {
 namespace {
 
 constexpr float kWorkPulseScale = 1.07F;
-constexpr int kLastStretchLevels = 5;
 
 }  // namespace
 
@@ -40,6 +39,7 @@ void ProductionMachine::Describe(Fields& fields) {
     fields.Optional("levels", levels);
     fields.Expect(levels.size() > 1 && levels.front() < 1 && std::is_sorted(levels.begin(), levels.end()),
                   "levels", "two or more rising levels, the first below 1");
+    fields.Required("lastStretchLevels", lastStretchLevels);
 }
 
 void ProductionMachine::Construct(ServingArea& servingArea, IViewController& viewController,
@@ -93,7 +93,7 @@ int ProductionMachine::GetProductionIndex() const {
 
 bool ProductionMachine::IsLast() const {
     return _servingArea->AllProductionMachines().back() == this && IsPastNextToLastMilestone() &&
-           LevelsLeft() <= kLastStretchLevels;
+           LevelsLeft() <= lastStretchLevels;
 }
 
 void ProductionMachine::Unlock() {

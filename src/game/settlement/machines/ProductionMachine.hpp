@@ -101,6 +101,8 @@ private:
     /// The save key of the number of slots.
     std::string productionAreaId;
     std::vector<int> levels{0, 10, 25, 50, 75};
+    /// The town's last machine past its next-to-last milestone is on its last stretch this near the top.
+    int lastStretchLevels = 0;
 
     std::optional<LevelSystem> _levelSystem;
     Ref<WorkEffect> _workEffect;

@@ -15,14 +15,9 @@ namespace brindle {
 namespace {
 
 constexpr float kPitchPerPress = 0.1F;
-constexpr int kMostFreeUpgrades = 5;
 constexpr float kPrizeHeight = 320;
 constexpr float kPrizeSlideSeconds = 0.5F;
 constexpr float kPrizeStaySeconds = 2;
-
-int FreeUpgrades(const ProductionMachine& machine) {
-    return std::min(machine.LevelsLeft(), kMostFreeUpgrades);
-}
 
 /// With one decimal, unless that is 0.
 std::string FormatWorkTime(float seconds) {
@@ -43,6 +38,7 @@ void ProductionUpgradeUI::Describe(Fields& fields) {
     fields.Required("showAdText", showAdText);
     fields.Required("prizePopup", prizePopup);
     fields.Required("prizeText", prizeText);
+    fields.Required("mostFreeUpgrades", mostFreeUpgrades);
 }
 
 void ProductionUpgradeUI::Expose(Operations& operations) {
@@ -143,6 +139,10 @@ void ProductionUpgradeUI::ResetPrizeInfo() {
 
 Vec2 ProductionUpgradeUI::GetUpgradeButtonPos() const {
     return upgradeButton->GetButton().GetRect().ScreenBox().Center();
+}
+
+int ProductionUpgradeUI::FreeUpgrades(const ProductionMachine& machine) const {
+    return std::min(machine.LevelsLeft(), mostFreeUpgrades);
 }
 
 }  // namespace brindle

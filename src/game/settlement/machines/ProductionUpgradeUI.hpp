@@ -31,6 +31,7 @@ private:
     void CouldUpgrade(ProductionMachine& machine, bool isSpend);
     void ActiveShowAdParent(bool active);
     void ResetPrizeInfo();
+    int FreeUpgrades(const ProductionMachine& machine) const;
 
     Ref<Text> levelText;
     Ref<Text> incomeText;
@@ -42,6 +43,8 @@ private:
     Ref<Text> showAdText;
     Ref<Rect> prizePopup;
     Ref<Text> prizeText;
+    /// The most levels that the advert gives.
+    int mostFreeUpgrades = 0;
 
     Tween _prizeTween;
     int _presses = 1;

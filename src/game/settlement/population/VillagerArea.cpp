@@ -24,7 +24,6 @@
 namespace brindle {
 namespace {
 
-constexpr int kFirstNewcomers = 2;
 constexpr char kNewcomerKey = 'H';
 
 }  // namespace
@@ -39,6 +38,7 @@ void VillagerArea::Describe(Fields& fields) {
     fields.Required("coinIcon", coinIcon);
     fields.Required("workshopUpgradeDatabase", workshopUpgradeDatabase);
     fields.Required("sceneSettingsSo", sceneSettingsSo);
+    fields.Required("firstNewcomers", firstNewcomers);
 }
 
 void VillagerArea::Construct(ServingArea& servingArea, IViewController& viewController,
@@ -72,7 +72,7 @@ void VillagerArea::Start() {
     SetWorkshops();
     // Stored only together with the first newcomers: a town that had it without them would stay empty.
     Preferences::SetInt(FirstGameKey(), 1);
-    int left = _isFirstGame ? kFirstNewcomers : _spawnHumanCount - GetVillagerCount();
+    int left = _isFirstGame ? firstNewcomers : _spawnHumanCount - GetVillagerCount();
     while (left > 0 && SpawnHuman(_isFirstGame)) --left;
 }
 

@@ -82,6 +82,8 @@ private:
     Sprite coinIcon;
     WorkshopUpgradeDatabase* workshopUpgradeDatabase = nullptr;
     SceneSettingsSO* sceneSettingsSo = nullptr;
+    /// The villagers that a town starts with, the first time that it is played.
+    int firstNewcomers = 0;
 
     VillagerTown _town;
     LevelDataSO* _levelData = nullptr;
