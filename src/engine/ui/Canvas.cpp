@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/Designer.hpp"
 #include "engine/ui/Interface.hpp"
 #include "engine/visual/Camera.hpp"
@@ -14,6 +16,8 @@ Roster<Canvas>& Canvas::All() {
 void Canvas::Describe(Fields& fields) {
     fields.Optional("sortOrder", sortOrder);
     fields.Optional("world", world);
+    fields.Optional("minHeight", minHeight);
+    fields.Expect(minHeight >= 0, "minHeight", "no less than 0");
     fields.Optional("unitsPerMetre", unitsPerMetre);
     fields.Optional("facesCamera", facesCamera);
 }
@@ -21,8 +25,18 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnEnable() {
     All().Join(_seat, *this);
     if (world) return;
+    Fit();
+    Interface::OnScreenChanged.Add(WhileEnabled(), [this] { Fit(); });
+}
+
+float Canvas::UnitsPerScreenUnit() const {
+    return std::max(1.0F, minHeight / Screen::Size().y);
+}
+
+void Canvas::Fit() {
+    const float shrink = 1 / UnitsPerScreenUnit();
+    Self().SetLocalScale({shrink, shrink, 1});
     GetRect().Refresh();
-    Interface::OnScreenChanged.Add(WhileEnabled(), [this] { GetRect().Refresh(); });
 }
 
 bool Canvas::Project(Placement& placement, float& depth) const {
@@ -31,7 +45,11 @@ bool Canvas::Project(Placement& placement, float& depth) const {
     const Vec3 point = camera->WorldToScreen(Position());
     const float seenPerMetre = camera->WorldToScreen(Position() + camera->Self().Right()).x - point.x;
     Vec2 scale(Self().WorldPose().scale);
-    if (unitsPerMetre > 0) scale *= seenPerMetre / unitsPerMetre;
+    if (unitsPerMetre > 0) {
+        scale *= seenPerMetre / unitsPerMetre;
+    } else {
+        scale /= UnitsPerScreenUnit();
+    }
     placement = {Vec2(point), {scale.x, 0}, {0, scale.y}};
     if (!facesCamera) {
         // The same size as when facing, along the object's own axes as the camera sees them.

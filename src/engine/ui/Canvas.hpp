@@ -15,6 +15,9 @@ public:
     explicit Canvas(int order) : sortOrder(order) {}
 
     bool IsInWorld() const { return world; }
+    /// How many of its own units the canvas gives each unit of the screen: more than 1 on a screen that is
+    /// shorter than its least height. A world canvas whose units are tied to the world ignores it.
+    float UnitsPerScreenUnit() const;
     int SortOrder() const { return sortOrder.value_or(0); }
     void SetFacesCamera(bool faces) { facesCamera = faces; }
     /// Drawn in its own turn rather than in its parent's.
@@ -32,9 +35,17 @@ public:
     void OnDestroy() override { GetRect().parts.canvas = nullptr; }
 
 private:
+    /// Scales a screen canvas to the screen as it now is.
+    void Fit();
+
     std::optional<int> sortOrder;
     bool world = false;
-    /// With this a world canvas grows and shrinks with the scenery; without, its units are the screen's.
+    /// A screen canvas is at least this tall in its own units: on a squatter screen its units shrink until it
+    /// fits, and it grows as wide as the screen's ratio makes it. A world canvas in the screen's units
+    /// shrinks as much.
+    float minHeight = 0;
+    /// With this a world canvas grows and shrinks with the scenery; without, its units are the screen's, or
+    /// smaller under `minHeight`.
     float unitsPerMetre = 0;
     /// Without this a world canvas is seen as turned by its object, and may be seen at a slant or edgeways.
     bool facesCamera = true;

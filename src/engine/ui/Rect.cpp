@@ -126,8 +126,9 @@ void Rect::NoticeMove() {
 
 void Rect::Measure() {
     if (_fillsScreen) {
-        _size = Screen::Size();
-        _anchorPoint = _size * pivot.point;
+        // Its own units may be smaller than the screen's, in which it stands.
+        _size = Screen::Size() * Self().Get<Canvas>().UnitsPerScreenUnit();
+        _anchorPoint = Screen::Size() * pivot.point;
     } else if (_cell) {
         _size = _cell->Size();
         _anchorPoint = _cell->min + _size * pivot.point;

@@ -35,6 +35,25 @@ TEST_F(Rects, AMovedElementKeepsToItsAnchorWhenTheScreenChanges) {
     EXPECT_THAT("Icon", Covers(550, 1210, 100, 100));
 }
 
+TEST_F(Rects, ACanvasWithALeastHeightShrinksOnASquatScreenOnly) {
+    Play(R"({"/Screen": {"Canvas": {"minHeight": 1920},
+        "/Full": {"Image": {}},
+        "/Corner": {"Rect": {"anchor": "bottomRight", "size": 100, "margin": 20}, "Image": {}},
+        "/Top": {"Rect": {"anchor": "top", "size": [200, 100]}}}})");
+    EXPECT_THAT("Full", Covers(0, 0, 1080, 2340));
+    EXPECT_THAT("Corner", Covers(960, 20, 100, 100));
+
+    Screen::SetPixels({810, 1080});
+    RunFrames();
+    EXPECT_THAT("Full", Covers(0, 0, 1080, 1440));
+    EXPECT_THAT("Corner", Covers(990, 15, 75, 75));
+    EXPECT_THAT("Top", Covers(465, 1365, 150, 75));
+    EXPECT_EQ(Interface::Raycast({1020, 50}).object, &At("Corner"));
+    EXPECT_EQ(Interface::Raycast({980, 50}).object, &At("Full"));
+    At("Top").SetPosition({100, 200, 0});
+    EXPECT_THAT("Top", Covers(25, 125, 150, 75));
+}
+
 TEST_F(Rects, ANewParentKeepsTheAnchoringOrThePlace) {
     files["Badge.json"] = R"({"active": false, "Rect": {"anchor": "topLeft", "size": 50, "at": [5, -5]}})";
     PlayCanvas(R"("/Card": {"Rect": {"anchor": "bottomLeft", "size": 400}})");

@@ -1,9 +1,8 @@
 #include "game/foundation/camera/CameraPosChange.hpp"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/core/Screen.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/camera/CameraMovement.hpp"
 #include "game/foundation/camera/PlayerInputController.hpp"
@@ -14,11 +13,10 @@ namespace {
 
 constexpr float kFramingSeconds = 0.25F;
 constexpr float kWorkshopViewSize = 8;
-/// How far up the screen a workshop's foot stands: two thirds, clear of its panel on a phone.
+/// How far up the screen a workshop's foot stands: two thirds, clear of its panel. The interface keeps its
+/// proportions on a squat screen, so that the panel leaves the same share free there, and the view widens so
+/// that the building fits between the panel and the counters.
 constexpr float kWorkshopShare = 0.65F;
-/// A squat screen gives the panel more of its height. The foot then stays this many units up, and the view
-/// widens, so that the building fits between the panel and the counters.
-constexpr float kFootAboveBottom = 1000;
 
 }  // namespace
 
@@ -35,15 +33,13 @@ void CameraPosChange::OpenPanel(Vec3 model) {
 }
 
 CameraPosChange::Framing CameraPosChange::WorkshopFraming(Vec3 model) const {
-    const float screenHeight = Screen::Size().y;
     const float size = kWorkshopViewSize * SquatScreenWidening();
-    const float share = std::max(kWorkshopShare, kFootAboveBottom / screenHeight);
     // The camera looks down at a fixed pitch: the foot stands where the ground ahead of the screen's middle
     // rises to that share of the view.
     const float sinPitch = -Self().Forward().y;
     const float cosPitch = std::sqrt(1 - (sinPitch * sinPitch));
     const float toMiddle = (Position().y - model.y) * cosPitch / sinPitch;
-    const float beyondMiddle = (share - 0.5F) * 2 * size / sinPitch;
+    const float beyondMiddle = (kWorkshopShare - 0.5F) * 2 * size / sinPitch;
     return {{model.x, Position().y, model.z - toMiddle - beyondMiddle}, size};
 }
 

@@ -151,13 +151,13 @@ TEST_F(CameraTest, ThePlayersFramingReturnsEvenWhenAPanelOpensDuringAClosingMove
     EXPECT_TRUE(The<CameraMovement>().IsEnabled());
 }
 
-TEST_F(CameraTest, OnASquatScreenAWorkshopStandsHigherAndSmallerSoThatItsPanelLeavesItInView) {
+TEST_F(CameraTest, OnASquatScreenAWorkshopStandsAsHighAndSmallerSoThatItFitsAboveItsPanel) {
     Screen::SetPixels({810, 1080});
     RunFrames();
     Tap("Bar");
     RunFor(0.3);
     EXPECT_NEAR(The<Camera>().Size(), 8 * 1680.0F / 1440, 0.01);
-    EXPECT_NEAR(OnScreen("Bar").y, 1000, 2);
+    EXPECT_NEAR(OnScreen("Bar").y / Screen::Size().y, 0.65, 0.01);
 }
 
 TEST_F(CameraTest, ASecondTapClosesAWorkshopAndAThirdOpensItAgain) {
