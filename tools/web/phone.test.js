@@ -9,9 +9,9 @@ const STORY_PIECES = 10;
 const STORY_NEXT = [540, 108];
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
-const GATE = [540, 1435];
-const FIRST_MACHINE = [405, 434];
-const UNLOCK = [500, 660];
+const GATE = [540, 1552];
+const FIRST_MACHINE = [416, 636];
+const UNLOCK = [512, 855];
 const BACKDROP = [540, 400];
 // In levels of 255: figures that walk about change a picture by less, and a pan by more.
 const SAME_PICTURE = 6;

@@ -2,8 +2,10 @@
 
 #include "engine/core/Screen.hpp"
 #include "engine/navigation/Navigation.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Rect.hpp"
 #include "engine/visual/Camera.hpp"
+#include "game/foundation/tutorial/TutorialArrow.hpp"
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/population/UnlockAreaClick.hpp"
@@ -11,6 +13,7 @@
 #include "game/settlement/serving/ServingArea.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
+#include "tools/playtest/Sight.hpp"
 
 namespace brindle {
 namespace {
@@ -86,12 +89,23 @@ TEST_P(EveryTown, EveryLaneSlotAndBedCanBeWalkedTo) {
     }
 }
 
+/// A town seen on a screen other than the device's own.
+class TownOnAScreen : public Town {
+protected:
+    /// The device sets its own screen when it is made, so this one is set after that.
+    void UseScreen(glm::ivec2 pixels) {
+        Device();
+        Screen::SetPixels(pixels);
+    }
+};
+
 /// A town's index and a screen's size in pixels.
-class EveryTownOnEachScreen : public Town, public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
+class EveryTownOnEachScreen : public TownOnAScreen,
+                              public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
 
 TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
     const auto [level, pixels] = GetParam();
-    Screen::SetPixels(pixels);
+    UseScreen(pixels);
     Enter(level);
     for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
         Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 700\nwait 0.5", machine->Self().Name()));
@@ -113,7 +127,7 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
 TEST_P(EveryTownOnEachScreen,
        TheFirstViewFramesTheGateAndTheFirstMachineBetweenTheBarsAndNoHouseUnderTheQuest) {
     const auto [level, pixels] = GetParam();
-    Screen::SetPixels(pixels);
+    UseScreen(pixels);
     Enter(level);
     const Object& town = The<VillagerArea>().Self().Root();
     const Camera& camera = town.FindChild("Camera")->Get<Camera>();
@@ -135,6 +149,39 @@ TEST_P(EveryTownOnEachScreen,
     for (const Ref<House>& house : The<VillagerArea>().Houses())
         EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
 }
+
+/// A screen's size in pixels.
+class TheFirstTownOnEachScreen : public TownOnAScreen, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(TheFirstTownOnEachScreen, StartsWithNothingTappableUnderTheButtons) {
+    UseScreen(GetParam());
+    Enter(0);
+    const float buttonsTop = Rect::Of(At("Interface/Town/BottomBar")).ScreenBox().max.y;
+    std::vector<Target> targets = Sight::WorldTargets();
+    // The signs over the buildings, also where the buttons hide them whole.
+    The<VillagerArea>().Self().Root().ForEachInChildren<Button>([&](Button& button) {
+        if (const std::optional<Target> sign = Sight::AsTarget(button.Self())) targets.push_back(*sign);
+    });
+    ASSERT_GE(targets.size(), 7);
+    for (const Target& target : targets) EXPECT_GT(target.rect.min.y, buttonsTop) << target.object->Path();
+}
+
+TEST_P(TheFirstTownOnEachScreen, PointsAtTheGateBelowTheBarsAfterTheStory) {
+    UseScreen(GetParam());
+    PlayPastSplash();
+    Script("repeat 10\ntap Story/Safe/Next\nend");
+    ASSERT_TRUE(RunUntil(1, [] { return Scenes::FindFirst<TutorialArrow>() != nullptr; }));
+    const float barsBottom = Rect::Of(At("Interface/Town/ProgressArea/LevelProgress")).ScreenBox().min.y;
+    // Through a whole bob of the arrow.
+    for (int glance = 0; glance < 10; ++glance) {
+        RunFor(0.1);
+        Object& arrow = *The<TutorialArrow>().Self().FindChild("Arrow");
+        EXPECT_LT(Rect::Of(arrow).ScreenBox().max.y, barsBottom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, TheFirstTownOnEachScreen, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return fmt::format("At{}x{}", info.param.x, info.param.y); });
 
 INSTANTIATE_TEST_SUITE_P(Index, EveryTownOnEachScreen,
                          testing::Combine(testing::Range(0, kTownCount), testing::ValuesIn(kScreens)),

@@ -79,7 +79,8 @@ TEST_F(Workshops, VillagersWorkNoMoreAtOnceThanTheOpenSlots) {
 TEST_F(Workshops, ItsSignOpensNothingWhileTheHuntIsLoaded) {
     Enter();
     const WorkshopPanel& panel = Named("Brindle/Bar").Panel();
-    // The bar starts low on the screen, behind the buttons; the town is deaf to a pan while the hunt is in.
+    // The bar starts low on the screen, where the hunt's drawer covers it; the town is deaf to a pan while
+    // the hunt is in.
     Script("drag 540 800 540 1400 0.5");
     SceneBootstrapper::OnZombieHuntLoaded.Raise();
     Tap("Bar/Sign/Open");
