@@ -1,4 +1,5 @@
 #include "engine/core/Screen.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/visual/Camera.hpp"
 #include "engine/visual/ModelRenderer.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -115,6 +116,31 @@ TEST_F(TownZombies, TheFrontRadiosMissilesAreSeenOnTheirWay) {
     ASSERT_GE(looks, 16);
     EXPECT_GT(seen * 2, looks) << seen << " of " << looks;
 }
+
+class LaterTownOnAPhone : public TownZombies, public testing::WithParamInterface<int> {};
+
+// In the town's first view they fly below the counters, as the zombies that they hit stand.
+TEST_P(LaterTownOnAPhone, FiresTheFrontRadiosMissilesBelowTheCounters) {
+    Device();
+    Screen::SetPixels({540, 960});
+    EnterFilled(GetParam());
+    MakeTownBusy(2, 30);
+    const float barsBottom = Rect::Of(At("Interface/Town/ProgressArea/LevelProgress")).ScreenBox().min.y;
+    int looks = 0;
+    int hidden = 0;
+    RunUntil(60, [&] {
+        At("Bullet Missile").ForEachInChildren<BulletMissile>([&](const BulletMissile& missile) {
+            if (!missile.Self().IsActive()) return;
+            ++looks;
+            hidden += Camera::Main()->WorldToScreen(missile.Position()).y > barsBottom ? 1 : 0;
+        });
+        return looks >= 200;
+    });
+    ASSERT_GE(looks, 200);
+    EXPECT_EQ(hidden, 0) << "of " << looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(TownZombies, LaterTownOnAPhone, testing::Range(1, 8));
 
 class LaterTown : public TownZombies, public testing::WithParamInterface<int> {};
 
