@@ -64,6 +64,18 @@ TEST_F(Quests, CountAcrossARestartAndPayTheAverageIncomeOnce) {
     Script("expect Sell 10 items");
 }
 
+TEST_F(Quests, NameNoPriceForThePrizeBeforeAMachineEarns) {
+    Enter(1);
+    const auto prize = [] { return At("Quest/Card/Body/Reward/Value").Get<Text>().PlainText(); };
+    Script("tap QuestArea/Goal\nwait 0.5");
+    EXPECT_EQ(prize(), " A sale's worth");
+    Script("tap Quest/Card/Close\nwait 0.5");
+
+    OpenMachine(0, 1);
+    Script("tap QuestArea/Goal\nwait 0.5");
+    EXPECT_EQ(prize(), " " + FormatNumber::Format(Machine().GetMachineUpgradeData().Income));
+}
+
 TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
     Enter(1);
     std::vector<std::string> round{"Upgrade5", "Sell10", "Upgrade15", "Sell25", "Zombies"};

@@ -33,6 +33,8 @@ private:
 struct GameFunc {
     /// The average income of the active production machines; 1 while they earn nothing.
     static inline Query<BigAmount> GetAllProductionIncome{1};
+    /// Some active production machine earns, so that the income above is more than a stand-in.
+    static inline Query<bool> IsEarning{false};
     /// The town's last machine is nearing its top level.
     static inline Query<bool> IsLastMachineUpgrade{false};
     /// Every machine of the town is at its top level.

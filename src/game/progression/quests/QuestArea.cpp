@@ -107,10 +107,12 @@ void QuestArea::Take() {
 void QuestPanel::Describe(Fields& fields) {
     GroupView::Describe(fields);
     fields.Required("prizeText", prizeText);
+    fields.Required("unpricedPrize", unpricedPrize);
 }
 
 void QuestPanel::Show() {
-    prizeText->SetText("<sprite=money> " + FormatNumber::Format(GameFunc::GetAllProductionIncome()));
+    const std::string price = FormatNumber::Format(GameFunc::GetAllProductionIncome());
+    prizeText->SetText("<sprite=money> " + (GameFunc::IsEarning() ? price : unpricedPrize));
     GroupView::Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.hpp"
@@ -60,7 +61,8 @@ private:
     IFeedbackPlayer* _feedbackPlayer = nullptr;
 };
 
-/// The running quest in large. Its prize follows the town's income, so it is priced each time it opens.
+/// The running quest in large. Its prize follows the town's income, so it is priced each time it opens;
+/// before any machine earns it has no price yet, and says so.
 class QuestPanel final : public GroupView {
 public:
     void Describe(Fields& fields) override;
@@ -68,6 +70,7 @@ public:
 
 private:
     Ref<Text> prizeText;
+    std::string unpricedPrize;
 };
 
 }  // namespace brindle

@@ -62,6 +62,7 @@ void ServingArea::Construct(ResourceSoHandler& resourceSoHandler, Inventory& inv
 
 void ServingArea::OnEnable() {
     GameFunc::GetAllProductionIncome.Provide(WhileEnabled(), [this] { return AllActiveMachineIncome(); });
+    GameFunc::IsEarning.Provide(WhileEnabled(), [this] { return ActiveMachineIncome() > 0; });
     GameFunc::IsLastMachineUpgrade.Provide(WhileEnabled(), [this] { return IsLastUpgrade(); });
     GameFunc::IsMaxProductionMachine.Provide(WhileEnabled(), [this] { return HasAllIsMax(); });
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &ServingArea::ResetData);
@@ -143,9 +144,14 @@ void ServingArea::AddProductionMachine(ProductionMachine& machine) {
     OnUnlockProductionMachine.Raise();
 }
 
-BigAmount ServingArea::AllActiveMachineIncome() const {
+BigAmount ServingArea::ActiveMachineIncome() const {
     BigAmount sum;
     for (const auto& machine : _productionMachines) sum += machine->GetMachineUpgradeData().Income;
+    return sum;
+}
+
+BigAmount ServingArea::AllActiveMachineIncome() const {
+    const BigAmount sum = ActiveMachineIncome();
     return sum == 0 ? BigAmount(1) : sum / static_cast<int>(_productionMachines.size());
 }
 

@@ -58,6 +58,8 @@ public:
     bool HasActiveProductionMachine() const { return !_productionMachines.empty(); }
     ProductionMachine* GetProductionMachineWithType(EOrderType type) const;
     void AddProductionMachine(ProductionMachine& machine);
+    /// The income of the active machines together.
+    BigAmount ActiveMachineIncome() const;
     /// The average income of the active machines, or 1 when they earn nothing.
     BigAmount AllActiveMachineIncome() const;
     bool IsLastUpgrade() const;
