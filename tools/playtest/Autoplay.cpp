@@ -110,16 +110,6 @@ bool IsPlace(const Target& target) {
     return target.isInWorld || IsOneOf(name, kShopButtons);
 }
 
-std::optional<BigAmount> CounterValue(std::string_view currency) {
-    const auto* counter = std::find_if(std::begin(kCounters), std::end(kCounters),
-                                       [&](const auto& entry) { return entry.first == currency; });
-    if (counter == std::end(kCounters)) return std::nullopt;
-    for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
-        if (seen.object->Path().ends_with(counter->second)) return FormatNumber::Read(seen.text);
-    }
-    return std::nullopt;
-}
-
 std::string Screenful() {
     std::string shown;
     for (const SeenText& seen : Sight::Texts()) shown += fmt::format(" \"{}\"", seen.text);
@@ -241,7 +231,9 @@ void Autoplay::Shop(const std::vector<Target>& targets) {
     if (!_visiting.empty()) {
         Memory& memory = _places[_visiting];
         memory.cheapest = offers.empty() ? std::nullopt : std::optional(offers.front());
-        memory.isRefused = cheapest == offers.end() && std::any_of(offers.begin(), offers.end(), CanPay);
+        memory.isRefused =
+            cheapest == offers.end() &&
+            std::any_of(offers.begin(), offers.end(), [this](const Offer& offer) { return CanPay(offer); });
     }
     if (cheapest != offers.end() && (cheapest == chosen || !IsCheaperElsewhere(*cheapest))) {
         if (TapWhenSteady(cheapest->button)) Bought();
@@ -353,9 +345,25 @@ bool Autoplay::IsDue(const std::string& place) const {
     return seen.cheapest && !seen.isRefused && CanPay(*seen.cheapest);
 }
 
-bool Autoplay::CanPay(const Offer& offer) {
-    const std::optional<BigAmount> balance = CounterValue(offer.currency);
+bool Autoplay::CanPay(const Offer& offer) const {
+    const std::optional<BigAmount> balance = Balance(offer.currency);
     return balance && *balance >= offer.price;
+}
+
+std::optional<BigAmount> Autoplay::Balance(std::string_view currency) const {
+    // Reading the screen's texts is the costliest look there is, and the counters change only as frames run.
+    if (_balancesRead != _device.Elapsed()) {
+        _balancesRead = _device.Elapsed();
+        _balances.clear();
+        for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
+            const std::string path = seen.object->Path();
+            for (const auto& [shown, counter] : kCounters) {
+                if (path.ends_with(counter)) _balances.try_emplace(shown, FormatNumber::Read(seen.text));
+            }
+        }
+    }
+    const auto found = _balances.find(currency);
+    return found == _balances.end() ? std::nullopt : found->second;
 }
 
 void Autoplay::Bought() {

@@ -76,7 +76,9 @@ private:
     /// Whether the place may well sell something now, or has gone unseen for long enough.
     bool IsDue(const std::string& place) const;
     /// Whether the player can see enough of that currency to pay the price.
-    static bool CanPay(const Offer& offer);
+    bool CanPay(const Offer& offer) const;
+    /// What the currency's counter shows, by the icon on a price.
+    std::optional<BigAmount> Balance(std::string_view currency) const;
     void Bought();
     void Idle();
 
@@ -89,6 +91,9 @@ private:
     /// How long the player has looked on in the town, with nothing to buy, since it last bought something.
     double _waited = 0;
     std::optional<double> _lookedAbout;
+    /// What the counters showed when last read, at that time.
+    mutable std::map<std::string_view, std::optional<BigAmount>> _balances;
+    mutable std::optional<double> _balancesRead;
     bool _isHunting = false;
     std::optional<double> _huntedAt;
     /// What of the garage the player has looked at on this trip.

@@ -83,12 +83,17 @@ std::vector<Target> Sight::Targets() {
     std::vector<Target> targets;
     for (const Interface::Target& control : Interface::Targets())
         targets.push_back({control.object, control.box});
+    std::vector<Target> world;
     ForEachActive([&](Object& object) {
         std::optional<Target> target = object.Find<Collider>() ? AsTarget(object) : std::nullopt;
-        if (!target || !TouchPoint(*target)) return;
-        target->rect = Overlap(target->rect, {Vec2(0), Screen::Size()});
-        targets.push_back(*target);
+        if (target) world.push_back(*target);
     });
+    const std::vector<bool> reached = AreReached(world);
+    for (std::size_t index = 0; index < world.size(); ++index) {
+        if (!reached[index]) continue;
+        world[index].rect = Overlap(world[index].rect, {Vec2(0), Screen::Size()});
+        targets.push_back(world[index]);
+    }
     return targets;
 }
 
@@ -130,16 +135,51 @@ std::optional<Vec2> Sight::TouchPoint(const Target& target) {
     const Box2 shown = Overlap(target.rect, {Vec2(0), Screen::Size()});
     if (IsEmpty(shown)) return std::nullopt;
     for (const Vec2 point : PointsIn(shown)) {
-        if (target.object == Receiver(point) &&
-            (target.isInWorld || Interface::Raycast(point).isInteractable)) {
-            return point;
-        }
+        if (IsReachedAt(target, point, Interface::Raycast(point))) return point;
     }
     return std::nullopt;
 }
 
+std::vector<bool> Sight::AreReached(const std::vector<Target>& targets) {
+    // As `TouchPoint` for each, but a round of points at a time, so that the interface is looked through once
+    // a round rather than once a point: most targets are reached at their first point.
+    std::vector<bool> reached(targets.size());
+    std::vector<std::vector<Vec2>> points(targets.size());
+    std::vector<std::size_t> open;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const Box2 shown = Overlap(targets[index].rect, {Vec2(0), Screen::Size()});
+        if (IsEmpty(shown)) continue;
+        points[index] = PointsIn(shown);
+        open.push_back(index);
+    }
+    for (std::size_t round = 0; !open.empty(); ++round) {
+        std::vector<Vec2> tried;
+        tried.reserve(open.size());
+        for (const std::size_t index : open) tried.push_back(points[index][round]);
+        const std::vector<Interface::Hit> hits = Interface::Raycast(tried);
+        std::vector<std::size_t> still;
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            const std::size_t index = open[k];
+            if (IsReachedAt(targets[index], tried[k], hits[k])) {
+                reached[index] = true;
+            } else if (round + 1 < points[index].size()) {
+                still.push_back(index);
+            }
+        }
+        open = std::move(still);
+    }
+    return reached;
+}
+
+bool Sight::IsReachedAt(const Target& target, Vec2 point, const Interface::Hit& element) {
+    return target.object == ReceiverOf(point, element) && (target.isInWorld || element.isInteractable);
+}
+
 Object* Sight::Receiver(Vec2 point) {
-    const Interface::Hit element = Interface::Raycast(point);
+    return ReceiverOf(point, Interface::Raycast(point));
+}
+
+Object* Sight::ReceiverOf(Vec2 point, const Interface::Hit& element) {
     if (element.object) return element.receiver ? element.receiver : element.object;
     const Camera* camera = Camera::Main();
     if (!camera) return nullptr;

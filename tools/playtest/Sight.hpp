@@ -7,6 +7,7 @@
 
 #include "engine/core/Screen.hpp"
 #include "engine/scene/Object.hpp"
+#include "engine/ui/Interface.hpp"
 
 namespace brindle {
 
@@ -47,6 +48,12 @@ public:
     static Object* Receiver(Vec2 point);
     /// Places to try a finger in a box, its middle first.
     static std::vector<Vec2> PointsIn(const Box2& box);
+
+private:
+    /// For each target, whether it has a touch point.
+    static std::vector<bool> AreReached(const std::vector<Target>& targets);
+    static bool IsReachedAt(const Target& target, Vec2 point, const Interface::Hit& element);
+    static Object* ReceiverOf(Vec2 point, const Interface::Hit& element);
 };
 
 }  // namespace brindle

@@ -77,12 +77,19 @@ void Interface::Paint(QuadList& quads) {
 }
 
 Interface::Hit Interface::Raycast(Vec2 point) {
-    Hit hit;
+    return Raycast(std::span(&point, 1)).front();
+}
+
+std::vector<Interface::Hit> Interface::Raycast(std::span<const Vec2> points) {
+    std::vector<Hit> hits(points.size());
     ForEachShown(false, [&](Rect& rect, const Appearance& appearance) {
-        if (TakesTouch(rect, appearance, point)) hit = {&rect.Self(), nullptr, appearance.isInteractable};
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (TakesTouch(rect, appearance, points[index]))
+                hits[index] = {&rect.Self(), nullptr, appearance.isInteractable};
+        }
     });
-    hit.receiver = PointerRouter::Nearest(hit.object, PointerRouter::HearsPresses);
-    return hit;
+    for (Hit& hit : hits) hit.receiver = PointerRouter::Nearest(hit.object, PointerRouter::HearsPresses);
+    return hits;
 }
 
 bool Interface::IsPointerOverUI() {
@@ -110,11 +117,16 @@ std::vector<Interface::Target> Interface::Targets() {
         const Box2 box = VisiblePart(TouchBoxOf(rect), appearance);
         if (!IsEmpty(box)) targets.push_back({&rect.Self(), box});
     });
-    std::erase_if(targets, [](const Target& target) {
-        const Hit hit = Raycast(target.box.Center());
-        return hit.receiver != target.object || !hit.isInteractable;
-    });
-    return targets;
+    std::vector<Vec2> centers;
+    centers.reserve(targets.size());
+    for (const Target& target : targets) centers.push_back(target.box.Center());
+    const std::vector<Hit> hits = Raycast(centers);
+    std::vector<Target> reached;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        if (hits[index].receiver == targets[index].object && hits[index].isInteractable)
+            reached.push_back(targets[index]);
+    }
+    return reached;
 }
 
 bool Interface::IsShown(Object& object) {

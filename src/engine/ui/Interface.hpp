@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     static inline Event<> OnScreenChanged;
 
     static Hit Raycast(Vec2 point);
+    /// The same for many points at once, for the cost of looking through the interface once.
+    static std::vector<Hit> Raycast(std::span<const Vec2> points);
     /// Whether a touch where the pointer is, or was last, would stay on the interface.
     static bool IsPointerOverUI();
 
