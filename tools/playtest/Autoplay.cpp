@@ -187,28 +187,33 @@ void Autoplay::Hunt(const std::vector<Target>& targets) {
         _device.RunFor(kIdleSeconds);
         return;
     }
+    if (LookOverGarage(targets)) return;
+    if (!isOutOfFuel) {
+        TapWhenSteady(start->object);
+    } else if (const Target* town = Named(targets, std::span(&kBackToTown, 1))) {
+        if (TapWhenSteady(town->object)) _isHunting = false;
+    }
+}
+
+bool Autoplay::LookOverGarage(const std::vector<Target>& targets) {
     // The garage shows at the start of an area and after a checkpoint; the player looks it over each time.
     const bool isGarageShown = Named(targets, std::span(&kGarageShown, 1));
     if (!isGarageShown) _garageSeen.clear();
     const auto garage = std::find_if(std::begin(kGarage), std::end(kGarage), [&](const auto& place) {
         return !_garageSeen.contains(std::string(place.first));
     });
-    if (isGarageShown && garage != std::end(kGarage)) {
-        const Target* place = Named(targets, std::span(&garage->first, 1));
-        if (place && TapWhenSteady(place->object)) {
-            if (garage->second) {
-                _visiting = place->object->Path();
-                _places[_visiting].visited = _device.Elapsed();
-            } else {
-                _device.RunFor(kTabSeconds);
-            }
+    if (!isGarageShown || garage == std::end(kGarage)) return false;
+    const Target* place = Named(targets, std::span(&garage->first, 1));
+    if (place && TapWhenSteady(place->object)) {
+        if (garage->second) {
+            _visiting = place->object->Path();
+            _places[_visiting].visited = _device.Elapsed();
+        } else {
+            _device.RunFor(kTabSeconds);
         }
-        _garageSeen.emplace(garage->first);
-    } else if (!isOutOfFuel) {
-        TapWhenSteady(start->object);
-    } else if (const Target* town = Named(targets, std::span(&kBackToTown, 1))) {
-        if (TapWhenSteady(town->object)) _isHunting = false;
     }
+    _garageSeen.emplace(garage->first);
+    return true;
 }
 
 void Autoplay::GoHunting(const std::vector<Target>& targets) {

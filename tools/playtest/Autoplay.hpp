@@ -65,6 +65,9 @@ private:
     /// In the hunt: looks over the garage, runs while there is fuel, and goes back to the town.
     void Hunt(const std::vector<Target>& targets);
     void GoHunting(const std::vector<Target>& targets);
+    /// Opens the next part of the garage that the player has not looked at since it showed. False when there
+    /// is none, or the garage is hidden.
+    bool LookOverGarage(const std::vector<Target>& targets);
     /// In the town: opens the place that is most worth a look, panning to it if need be, or looks on.
     void Browse(const std::vector<Target>& targets);
     /// Pans the town from one end to the other and remembers the places on the way, as a player who looks
