@@ -8,17 +8,16 @@
 #include "engine/storage/Preferences.hpp"
 #include "host/native/FileStorage.hpp"
 #include "tests/support/Stage.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace brindle {
 
 class FileStorageTest : public Stage {
 protected:
     FileStorageTest() {
-        Device().UseFolder(folder);
+        Device().UseFolder(folder.Path());
         Device().Open();
     }
-    ~FileStorageTest() override { remove_all(folder); }
-
     static bool StoreLevel(int level) {
         Preferences::SetInt("Level", level);
         return Preferences::Flush();
@@ -35,7 +34,7 @@ protected:
         return line;
     }
 
-    const std::filesystem::path folder = testing::TempDir() + fmt::format("brindle-saves-{}", getpid());
+    const TempFolder folder;
 };
 
 TEST_F(FileStorageTest, KeepsWhatWasFlushedAndOnlyThat) {
@@ -104,7 +103,7 @@ TEST_F(FileStorageTest, AKillAtAnyMomentLeavesAWholeStore) {
 }
 
 TEST_F(FileStorageTest, RefusesASecondCopy) {
-    EXPECT_THAT([&] { FileStorage second(folder); },
+    EXPECT_THAT([&] { FileStorage second(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy")));
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/TempFolder.hpp"
+
 namespace brindle {
 
 /// A save from five towns in, with items, cards, workshops and a hunt under way, kept so that every later
@@ -13,11 +15,8 @@ public:
 
     /// A new folder that holds the fixture's preferences, removed with this object.
     SaveFixture();
-    ~SaveFixture();
-    SaveFixture(const SaveFixture&) = delete;
-    SaveFixture& operator=(const SaveFixture&) = delete;
 
-    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
     std::filesystem::path Preferences() const { return _folder / "preferences.json"; }
 
     std::string Read() const;
@@ -27,7 +26,7 @@ public:
     void Play(const std::string& script, std::uint64_t seed = 0) const;
 
 private:
-    std::filesystem::path _folder;
+    TempFolder _folder;
 };
 
 }  // namespace brindle
