@@ -32,12 +32,12 @@ void GlobalInstaller::InstallBindings(Container& container) {
     container.Bind<IViewController>(*vController);
     container.Bind(*bootstrap);
     container.Bind(resourceSoHandler);
+    container.Bind(*radioTowerPanel);
     container.Bind(*globalProperties);
     container.Bind(*poolManager);
     container.Bind(*avatar);
     container.Bind<IFeedbackPlayer>(*settingsManager);
     container.Bind(*settingsManager);
-    container.Bind(*radioTowerPanel);
     container.Bind(*gameRankDataBase);
     container.Bind(*workshopUpgradeDatabase);
     container.Bind(*vController);

@@ -10,6 +10,7 @@ class LevelDataSO;
 class OrderDatabase;
 class ServingArea;
 class VillagerArea;
+class VillagerAreaZombieSpawn;
 class VillagerUpgradeSo;
 
 /// Binds the single instances of one town, for as long as its scene is loaded.
@@ -25,6 +26,7 @@ private:
     HouseDatabase* houseDatabase = nullptr;
     OrderDatabase* orderDatabase = nullptr;
     VillagerUpgradeSo* villagerUpgradeSo = nullptr;
+    Ref<VillagerAreaZombieSpawn> villagerAreaZombieSpawn;
     LevelDataSO* levelData = nullptr;
 };
 

@@ -48,11 +48,14 @@ void ButtonClickEffect::StartUpgrade() {
 void ButtonClickEffect::StopUpgrade() {
     SinkCost(false);
     if (isUpAction) {
-        if (CanAfford()) clickEvent.Raise();
-    } else if (std::exchange(_isRepeating, false)) {
+        if (!CanAfford()) return;
+        clickEvent.Raise();
+    } else {
+        if (!std::exchange(_isRepeating, false)) return;
         _repeat.Stop();
-        if (hasAds) OnShowAds.Raise(!CanAfford() && !_isMax);
     }
+    // After the purchase that leaves the player short of the next price.
+    if (hasAds) OnShowAds.Raise(!CanAfford() && !_isMax);
 }
 
 Routine ButtonClickEffect::Repeat() {

@@ -10,7 +10,8 @@ class ButtonClickEffect : public Component {
 public:
     /// The purchase. Whoever handles it spends the money and calls `SetStatus`.
     Event<> clickEvent;
-    /// When a hold ends: whether an advert should be offered for the money that is missing.
+    /// After a tap's purchase or when a hold ends: whether an advert should be offered for the money that is
+    /// missing.
     Event<bool> OnShowAds;
 
     void Describe(Fields& fields) override;

@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.hpp"
+#include "game/foundation/effects/GameHandler.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/settlement/population/VillagerArea.hpp"
+#include "game/settlement/zombies/VillagerAreaZombieSpawn.hpp"
 #include "tests/support/Stage.hpp"
 
 namespace brindle {
@@ -109,6 +112,22 @@ TEST_F(RealTownsTest, EveryMoveIsOneWrite) {
         The<SceneBootstrapper>().NewLevel();
         RunPastSplash();
         EXPECT_EQ(Device().Memory().writes, 1) << Scenes::Active().Name();
+    }
+}
+
+TEST_F(RealTownsTest, EveryTownBindsItsOwnHandlerAndZombieSpawner) {
+    PlayAsVeteran();
+    for (int moves = 0; moves < The<SceneBootstrapper>().Settings().LevelCount(); ++moves) {
+        const Container& town = Scenes::Active().GetContainer();
+        SCOPED_TRACE(Scenes::Active().Name());
+        EXPECT_EQ(&town.Get<GameHandler>(), Scenes::FindFirst<GameHandler>());
+        if (The<VillagerArea>().HasZombies()) {
+            EXPECT_EQ(&town.Get<VillagerAreaZombieSpawn>(), Scenes::FindFirst<VillagerAreaZombieSpawn>());
+        } else {
+            EXPECT_ANY_THROW(town.Get<VillagerAreaZombieSpawn>());
+        }
+        The<SceneBootstrapper>().NewLevel();
+        RunPastSplash();
     }
 }
 

@@ -56,6 +56,18 @@ TEST_F(Controls, ATapButtonBuysOnceAndNotWhenTheListScrolls) {
     EXPECT_EQ(bought, 1);
 }
 
+TEST_F(Controls, ATapButtonOffersAnAdvertAfterTheTapThatLeavesThePlayerShort) {
+    PlayUpgrade(25, R"("isUpAction": true, "hasAds": true)");
+    Tap("Buy");
+    Tap("Buy");
+    EXPECT_EQ(bought, 2);
+    EXPECT_THAT(offers, testing::ElementsAre(false, true));
+
+    Tap("Buy");
+    EXPECT_EQ(bought, 2);
+    EXPECT_EQ(offers.size(), 2);
+}
+
 TEST_F(Controls, ADraggedElementTakesTheNearestPlace) {
     PlayInterface(R"("/Column": {"ColumnLayout": {}, "/Row": {"Rect": {"size": 200}, "Image": {},
         "CanvasGroup": {}, "DraggableButton": {}, "copies": [{}, {}, {}, {}]}})");
