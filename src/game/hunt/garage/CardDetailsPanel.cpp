@@ -116,11 +116,16 @@ void VehicleDetailsPanel::Describe(Fields& fields) {
     CardDetailsPanel::Describe(fields);
     fields.Required("armorText", armorText);
     fields.Required("capacityCostText", capacityCostText);
+    fields.Required("equipText", equipText);
+    fields.Required("selectText", selectText);
+    fields.Required("selectedText", selectedText);
 }
 
-void VehicleDetailsPanel::Init(VehicleCardDatabase& vehicleCardDatabase) {
+void VehicleDetailsPanel::Init(VehicleCardDatabase& vehicleCardDatabase, bool isSelected) {
     _vehicleCardDatabase = &vehicleCardDatabase;
     Present(vehicleCardDatabase, vehicleCardDatabase.vehicleName);
+    equipButton->SetInteractable(!isSelected);
+    equipText->SetText(isSelected ? selectedText : selectText);
 }
 
 void VehicleDetailsPanel::SetValues() const {

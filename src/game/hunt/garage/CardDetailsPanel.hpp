@@ -74,13 +74,17 @@ private:
 class VehicleDetailsPanel final : public CardDetailsPanel {
 public:
     void Describe(Fields& fields) override;
-    void Init(VehicleCardDatabase& vehicleCardDatabase);
+    /// The selected vehicle is not offered again: choosing it anew would put its rangers off.
+    void Init(VehicleCardDatabase& vehicleCardDatabase, bool isSelected);
 
 private:
     void SetValues() const override;
 
     Ref<Text> armorText;
     Ref<Text> capacityCostText;
+    Ref<Text> equipText;
+    std::string selectText;
+    std::string selectedText;
 
     VehicleCardDatabase* _vehicleCardDatabase = nullptr;
 };

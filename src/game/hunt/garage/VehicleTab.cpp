@@ -100,7 +100,7 @@ void VehicleTab::OpenRangerDetailPanel() {
     if (!Shown().IsUnlocked()) return;
     Shown().SetNew();
     SetContainer();
-    vehicleDetailsPanel->Init(Shown());
+    vehicleDetailsPanel->Init(Shown(), _count == _selectCountVehicle);
     vehicleDetailsPanel->Show();
 }
 
@@ -129,6 +129,7 @@ void VehicleTab::UnlockVehicle() {
 void VehicleTab::SetEquip() {
     if (!Shown().IsUnlocked()) return;
     vehicleDetailsPanel->Hide();
+    if (_count == _selectCountVehicle) return;
     _selectCountVehicle = _count;
     BrindleSave::Save(_selectCountVehicle, kSelectedVehicleKey);
     SpawnSelected();

@@ -1,4 +1,5 @@
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "game/foundation/stats/StatDefinition.hpp"
 #include "game/progression/map/MapPanel.hpp"
@@ -108,7 +109,7 @@ TEST_F(GearScreens, OnlyADragOnItsPictureTurnsTheHeroAndReopeningTurnsItBack) {
     EXPECT_EQ(hero.LocalRotation(), atFirst);
 }
 
-TEST_F(GearScreens, ATileWhoseFingerMovedOnTheWaySelectsNothing) {
+TEST_F(GearScreens, ATileWhoseFingerMovedOnTheWaySelectsNothingAndNothingSelectedFeedsNothing) {
     Give("Top Hat");
     Give("Wool Beanie");
     const auto pressAndSlide = [&](std::string_view path, float distance) {
@@ -123,8 +124,11 @@ TEST_F(GearScreens, ATileWhoseFingerMovedOnTheWaySelectsNothing) {
 
     pressAndSlide("Fodder/Content/ UI -- Wool Beanie", 6);
     Script("expect 0 Selected");
+    const Button& feed = At("Feed").Get<Button>();
+    EXPECT_FALSE(feed.IsInteractable());
     pressAndSlide("Fodder/Content/ UI -- Wool Beanie", 4);
     Script("expect 1 Selected");
+    EXPECT_TRUE(feed.IsInteractable());
 }
 
 TEST_F(GearScreens, ExperienceBelongsToTheSelection) {
