@@ -1,5 +1,6 @@
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -331,11 +332,15 @@ TEST_F(Hunt, TheGarageAlwaysShowsWhoRides) {
     EXPECT_TRUE(At("Scout/Tick").IsActive());
 }
 
-TEST_F(Hunt, ALockedVehicleCanOnlyBeBoughtAndAnUpgradeIsPaidOnce) {
+TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
     PresetCurrency("Star", 10'000);
     EnterHunt();
     VehicleCardDatabase& jeep = VehicleCard("Jeep");
-    Script("tap Vehicles/Next\ntap Vehicles/Buy");
+    Script("tap Vehicles/Next\ntap Picture/Info\nwait 0.6\nexpect Locked");
+    EXPECT_EQ(At("VehicleDetails/Card/Body/Stats/Armor/Value").Get<Text>().PlainText(), std::to_string(jeep.vehicleData.armor));
+    EXPECT_FALSE(At("VehicleDetails/Card/Body/Upgrade").Get<Button>().IsInteractable());
+    EXPECT_FALSE(At("VehicleDetails/Card/Body/Equip").Get<Button>().IsInteractable());
+    Script("tap VehicleDetails/Card/Close\ntap Vehicles/Buy");
     jeep.Upgrade.Raise();
     jeep.Equip.Raise();
     EXPECT_EQ(jeep.vehicleData.level, 0);
