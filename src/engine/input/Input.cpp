@@ -61,7 +61,8 @@ void Report(int slot, TouchPhase phase, Vec2 position) {
 void PutDown(const FedTouch& touch) {
     for (int slot = 0; slot < Input::kSlots; ++slot) {
         if (input->fingers[slot].isDown) continue;
-        input->fingers[slot] = {.id = touch.finger, .position = touch.position, .feltPosition = touch.position};
+        input->fingers[slot] = {
+            .id = touch.finger, .position = touch.position, .feltPosition = touch.position};
         Report(slot, TouchPhase::Began, touch.position);
         return;
     }

@@ -310,7 +310,9 @@ TEST_F(Hunt, ARunFillsFreeSeatsWithTheBestRangersAndNoMore) {
 
 TEST_F(Hunt, TheGarageAlwaysShowsWhoRides) {
     EnterHunt();
-    Script("tap Vehicles/Details\nwait 0.6\nexpect Selected\ntap VehicleDetails/Card/Body/Equip\ntap VehicleDetails/Card/Close");
+    Script(
+        "tap Vehicles/Details\nwait 0.6\nexpect Selected\ntap VehicleDetails/Card/Body/Equip\ntap "
+        "VehicleDetails/Card/Close");
     EXPECT_EQ(Live<Ranger>().size(), 1) << "the selected vehicle was not chosen again";
 
     Script("tap RangersTab\ntap Scout\nwait 0.6\ntap RangerDetails/Card/Body/Equip\ntap VehiclesTab");
@@ -337,7 +339,8 @@ TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
     EnterHunt();
     VehicleCardDatabase& jeep = VehicleCard("Jeep");
     Script("tap Vehicles/Next\ntap Picture/Info\nwait 0.6\nexpect Locked");
-    EXPECT_EQ(At("VehicleDetails/Card/Body/Stats/Armor/Value").Get<Text>().PlainText(), std::to_string(jeep.vehicleData.armor));
+    EXPECT_EQ(At("VehicleDetails/Card/Body/Stats/Armor/Value").Get<Text>().PlainText(),
+              std::to_string(jeep.vehicleData.armor));
     EXPECT_FALSE(At("VehicleDetails/Card/Body/Upgrade").Get<Button>().IsInteractable());
     EXPECT_FALSE(At("VehicleDetails/Card/Body/Equip").Get<Button>().IsInteractable());
     Script("tap VehicleDetails/Card/Close\ntap Vehicles/Buy");

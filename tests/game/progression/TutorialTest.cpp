@@ -141,9 +141,8 @@ TEST_F(FirstMinutes, TheArrowsLeadToASaleWithinAMinuteAndOnToEveryButton) {
 
 TEST_F(FirstMinutes, TheHuntButtonGivesItsFreeFuelOnTheTap) {
     ReadStory();
-    ASSERT_TRUE(FollowArrowsUntil([] {
-        return Manager().GetCurrentTutorial().info->Id() == "Hunt" && The<TutorialMask>().IsShown();
-    }));
+    ASSERT_TRUE(FollowArrowsUntil(
+        [] { return Manager().GetCurrentTutorial().info->Id() == "Hunt" && The<TutorialMask>().IsShown(); }));
     ResourceSO& fuel = Currency("Fuel");
     fuel.SetCurrent(0);
     RunFor(0.5);

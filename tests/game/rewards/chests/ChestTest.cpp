@@ -1,7 +1,7 @@
 #include "engine/scene/Library.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
-#include "game/rewards/chests/ChestManager.hpp"
 #include "game/rewards/chests/ChestData.hpp"
+#include "game/rewards/chests/ChestManager.hpp"
 #include "game/rewards/chests/ChestObj.hpp"
 #include "game/rewards/chests/RandomChestLoot.hpp"
 #include "game/rewards/progress/LevelProgress.hpp"
@@ -19,7 +19,12 @@ protected:
     }
     static std::size_t ChestsOnStage() { return At("Chest Visual Parent").Children().size(); }
     static const auto& Revealed() {
-        return At("Chest Visual Parent").Children().front()->Get<ChestWorldVisual>().SubItemParent().Children();
+        return At("Chest Visual Parent")
+            .Children()
+            .front()
+            ->Get<ChestWorldVisual>()
+            .SubItemParent()
+            .Children();
     }
 };
 
