@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/ui/Button.hpp"
@@ -135,6 +137,18 @@ TEST_F(Hunt, KillsPayMoneyByTheTownsIncomeAndTheAdvertPaysTheTotalsAgain) {
     EXPECT_EQ(Currency("Star").Current(), 2 * 400 + 10);
     EXPECT_EQ(Currency("Coin").Current(), 2 * coins);
     EXPECT_EQ(Money().Current(), 2 * money);
+}
+
+TEST_F(Hunt, AKillsMoneyIsLabelledInFull) {
+    EnterHunt();
+    GameFunc::GetAllProductionIncome.Provide(Manager(), [] { return BigAmount(1'000'000); });
+    for (int kill = 0; kill < 200; ++kill) Manager().GiveZombieLoot(Carriage(), 6);
+    RunFor(0.9);
+    std::set<std::string> labels;
+    for (const LootUI* label : Live<LootUI>()) {
+        labels.insert(label->Self().FindChild("Value")->Get<Text>().PlainText());
+    }
+    EXPECT_THAT(labels, testing::IsSupersetOf({"+2", "+1", "+2197225"}));
 }
 
 TEST_F(Hunt, AZombieInReachHitsOnceASecondUntilTheVehicleCrashesOnce) {
