@@ -54,7 +54,7 @@ protected:
             MakeTownBusy(5, 8);
         }
         RunFor(kTownSecondsEachHour);
-        Script("tap HuntButton\ntap-within 2 Drawer/Start\nwait 40\ntap-within 5 Hunt/TownButton\nwait 5\n");
+        Script("tap HuntButton\ntap-within 2 Launch/Start\nwait 40\ntap-within 5 Hunt/TownButton\nwait 5\n");
     }
 };
 

@@ -50,10 +50,10 @@ constexpr std::pair<std::string_view, std::string_view> kCounters[] = {{"money",
                                                                        {"star", "Counters/Stars/Value"}};
 
 constexpr std::string_view kHuntButton = "HuntButton";
-constexpr std::string_view kStartRun = "Drawer/Start";
+constexpr std::string_view kStartRun = "Launch/Start";
 constexpr std::string_view kBackToTown = "Hunt/TownButton";
 // Offers fuel for an advert, between pieces, when there is none left.
-constexpr std::string_view kOutOfFuel = "Drawer/GetFuel";
+constexpr std::string_view kOutOfFuel = "Launch/GetFuel";
 // What the player taps in the garage before a run, in order, and whether it opens a panel that may sell
 // something: the vehicle's upgrade, then the first ranger's, and back to the vehicles.
 constexpr std::pair<std::string_view, bool> kGarage[] = {

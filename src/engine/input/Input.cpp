@@ -27,6 +27,7 @@ struct Finger {
     bool isDown = false;
     bool hasLeftSlop = false;
     Vec2 position{0};
+    Vec2 feltPosition{0};
 };
 
 struct FrameInput {
@@ -60,7 +61,8 @@ void Report(int slot, TouchPhase phase, Vec2 position) {
 void PutDown(const FedTouch& touch) {
     for (int slot = 0; slot < Input::kSlots; ++slot) {
         if (input->fingers[slot].isDown) continue;
-        input->fingers[slot] = {.id = touch.finger, .position = touch.position};
+        input->fingers[slot] = {
+            .id = touch.finger, .position = touch.position, .feltPosition = touch.position};
         Report(slot, TouchPhase::Began, touch.position);
         return;
     }
@@ -68,6 +70,7 @@ void PutDown(const FedTouch& touch) {
 
 void Follow(int slot, const FedTouch& touch) {
     Finger& finger = input->fingers[slot];
+    finger.feltPosition = touch.position;
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended) {
         finger.hasLeftSlop |= glm::distance(finger.position, touch.position) > Input::kSlopRadius;
         if (finger.hasLeftSlop && finger.position != touch.position) {
@@ -102,6 +105,10 @@ void Deliver(char key) {
 
 Vec2 Input::Position(int slot) {
     return input->fingers.at(slot).position;
+}
+
+Vec2 Input::FeltPosition(int slot) {
+    return input->fingers.at(slot).feltPosition;
 }
 
 bool Input::IsPressed(int slot) {

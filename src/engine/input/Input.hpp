@@ -33,6 +33,8 @@ public:
 
     /// Where the finger is, or was last.
     static Vec2 Position(int slot = 0);
+    /// The same, but also inside the slop, where `Position` stays on the point where the finger came down.
+    static Vec2 FeltPosition(int slot = 0);
     static bool IsPressed(int slot = 0);
 
     // In this frame.

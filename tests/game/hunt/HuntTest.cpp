@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -136,6 +139,18 @@ TEST_F(Hunt, KillsPayMoneyByTheTownsIncomeAndTheAdvertPaysTheTotalsAgain) {
     EXPECT_EQ(Money().Current(), 2 * money);
 }
 
+TEST_F(Hunt, AKillsMoneyIsLabelledInFull) {
+    EnterHunt();
+    GameFunc::GetAllProductionIncome.Provide(Manager(), [] { return BigAmount(1'000'000); });
+    for (int kill = 0; kill < 200; ++kill) Manager().GiveZombieLoot(Carriage(), 6);
+    RunFor(0.9);
+    std::set<std::string> labels;
+    for (const LootUI* label : Live<LootUI>()) {
+        labels.insert(label->Self().FindChild("Value")->Get<Text>().PlainText());
+    }
+    EXPECT_THAT(labels, testing::IsSupersetOf({"+2", "+1", "+2197225"}));
+}
+
 TEST_F(Hunt, AZombieInReachHitsOnceASecondUntilTheVehicleCrashesOnce) {
     EnterHunt();
     Disarm();
@@ -155,7 +170,7 @@ TEST_F(Hunt, AZombieInReachHitsOnceASecondUntilTheVehicleCrashesOnce) {
     EXPECT_FALSE(Manager().CanStartGame());
     RunFor(2);
     EXPECT_EQ(deaths, 1);
-    EXPECT_TRUE(Shows("Hunt over"));
+    EXPECT_TRUE(Shows("Hunt report"));
 }
 
 TEST_F(Hunt, ABossLeftBehindVanishesUnpaidWithItsBarAndItsIndicator) {
@@ -200,7 +215,7 @@ TEST_F(Hunt, LeavingAtAnyMomentLeavesNothingBehindAndResumesAtTheCheckpoint) {
         RunFor(seconds);
     };
     const std::map<std::string, std::function<void()>> moments{
-        {"driving", [this] { Script("tap Drawer/Start\nwait 3"); }},
+        {"driving", [this] { Script("tap Launch/Start\nwait 3"); }},
         {"forced combat", [this] { Clear(2), Drive(); }},
         {"crash", [&] { crash(0.3); }},
         {"result panel", [&] { crash(2); }},
@@ -216,7 +231,7 @@ TEST_F(Hunt, LeavingAtAnyMomentLeavesNothingBehindAndResumesAtTheCheckpoint) {
         EXPECT_TRUE(Live<Zombie>().empty());
         EXPECT_TRUE(Live<PrizeZombieHunt>().empty());
         RunFor(2);
-        EXPECT_FALSE(Shows("Hunt over"));
+        EXPECT_FALSE(Shows("Hunt report"));
         EXPECT_EQ(Device().Audio().Loops().size(), 1) << "only the music";
 
         OpenHunt();
@@ -231,22 +246,22 @@ TEST_F(Hunt, LeavingJustAfterTheBossStillOpensTheChest) {
     PresetSave("Area_Meadow_stageIndex", 2);
     EnterHunt();
     Clear(3);
-    Script("tap TownButton\nuntil 2 Tap the chest\nwait 1\nexpect-no Hunt over");
+    Script("tap TownButton\nuntil 2 Tap the chest\nwait 1\nexpect-no Hunt report");
 }
 
 TEST_F(Hunt, TheGarageShutsForARunAndNoRunStartsBehindTheResultPanel) {
     PresetSave("Area_Meadow_stageIndex", 2);
     EnterHunt();
     VehicleCard("Pickup").vehicleData.health = kDeadly;
-    Script("tap Drawer/Start\nexpect-no-target Vehicles/Details\nexpect-no-target Vehicles/Next");
+    Script("tap Launch/Start\nexpect-no-target Vehicles/Details\nexpect-no-target Vehicles/Next");
     RunUntil(7, [] { return !The<VehicleController>().IsMoving(); });
     KillAll();
-    Script("expect-target Drawer/Start\nexpect-no-target Vehicles/Details");
+    Script("expect-target Launch/Start\nexpect-no-target Vehicles/Details");
 
     Clear(2);
     const BigAmount fuel = Currency("Fuel").Current();
     ASSERT_GE(fuel, 1);
-    Script("expect-no-target Drawer/Start\nuntil 2 Tap the chest\nexpect-no-target Drawer/Start");
+    Script("expect-no-target Launch/Start\nuntil 2 Tap the chest\nexpect-no-target Launch/Start");
     EXPECT_EQ(Currency("Fuel").Current(), fuel);
 }
 
@@ -307,11 +322,42 @@ TEST_F(Hunt, ARunFillsFreeSeatsWithTheBestRangersAndNoMore) {
     EXPECT_FALSE(RangerCard("Sarge").rangerData.isEquipped);
 }
 
-TEST_F(Hunt, ALockedVehicleCanOnlyBeBoughtAndAnUpgradeIsPaidOnce) {
+TEST_F(Hunt, TheGarageAlwaysShowsWhoRides) {
+    EnterHunt();
+    Script(
+        "tap Vehicles/Details\nwait 0.6\nexpect Selected\ntap VehicleDetails/Card/Body/Equip\ntap "
+        "VehicleDetails/Card/Close");
+    EXPECT_EQ(Live<Ranger>().size(), 1) << "the selected vehicle was not chosen again";
+
+    Script("tap RangersTab\ntap Scout\nwait 0.6\ntap RangerDetails/Card/Body/Equip\ntap VehiclesTab");
+    EXPECT_TRUE(Live<Ranger>().empty());
+    Script("tap Launch/Start\nwait 0.1");
+    EXPECT_EQ(Live<Ranger>().size(), 1);
+    The<ZombieHuntUI>().EnableInventory();
+    Script("wait 0.6\ntap RangersTab");
+    EXPECT_TRUE(At("Scout/Tick").IsActive());
+    RunFor(7);
+    EXPECT_EQ(Live<Ranger>().size(), 1);
+    The<ZombieHuntUI>().ReloadScene();
+    RunFor(1);
+    EXPECT_EQ(Live<Ranger>().size(), 1);
+    EXPECT_TRUE(At("Scout/Tick").IsActive());
+    The<ZombieHuntUI>().Hide();
+    OpenHunt();
+    EXPECT_EQ(Live<Ranger>().size(), 1);
+    EXPECT_TRUE(At("Scout/Tick").IsActive());
+}
+
+TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
     PresetCurrency("Star", 10'000);
     EnterHunt();
     VehicleCardDatabase& jeep = VehicleCard("Jeep");
-    Script("tap Vehicles/Next\ntap Vehicles/Buy");
+    Script("tap Vehicles/Next\ntap Picture/Info\nwait 0.6\nexpect Locked");
+    EXPECT_EQ(At("VehicleDetails/Card/Body/Stats/Armor/Value").Get<Text>().PlainText(),
+              std::to_string(jeep.vehicleData.armor));
+    EXPECT_FALSE(At("VehicleDetails/Card/Body/Upgrade").Get<Button>().IsInteractable());
+    EXPECT_FALSE(At("VehicleDetails/Card/Body/Equip").Get<Button>().IsInteractable());
+    Script("tap VehicleDetails/Card/Close\ntap Vehicles/Buy");
     jeep.Upgrade.Raise();
     jeep.Equip.Raise();
     EXPECT_EQ(jeep.vehicleData.level, 0);

@@ -139,6 +139,20 @@ TEST_F(FirstMinutes, TheArrowsLeadToASaleWithinAMinuteAndOnToEveryButton) {
         EXPECT_TRUE(At(counter).IsActive()) << counter;
 }
 
+TEST_F(FirstMinutes, TheHuntButtonGivesItsFreeFuelOnTheTap) {
+    ReadStory();
+    ASSERT_TRUE(FollowArrowsUntil(
+        [] { return Manager().GetCurrentTutorial().info->Id() == "Hunt" && The<TutorialMask>().IsShown(); }));
+    ResourceSO& fuel = Currency("Fuel");
+    fuel.SetCurrent(0);
+    RunFor(0.5);
+    EXPECT_EQ(fuel.Current(), 0);
+
+    Tap("Mask/Hole");
+    RunFor(0.5);
+    EXPECT_EQ(fuel.Current(), 1);
+}
+
 TEST_F(FirstMinutes, GoOnAfterARestartAtEveryStep) {
     ReadStory();
     // A tutorial begins again at its first step, so each step is interrupted only once.

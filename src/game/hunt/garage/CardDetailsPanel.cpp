@@ -116,16 +116,24 @@ void VehicleDetailsPanel::Describe(Fields& fields) {
     CardDetailsPanel::Describe(fields);
     fields.Required("armorText", armorText);
     fields.Required("capacityCostText", capacityCostText);
+    fields.Required("equipText", equipText);
+    fields.Required("selectText", selectText);
+    fields.Required("selectedText", selectedText);
+    fields.Required("lockedText", lockedText);
 }
 
-void VehicleDetailsPanel::Init(VehicleCardDatabase& vehicleCardDatabase) {
+void VehicleDetailsPanel::Init(VehicleCardDatabase& vehicleCardDatabase, bool isSelected) {
     _vehicleCardDatabase = &vehicleCardDatabase;
     Present(vehicleCardDatabase, vehicleCardDatabase.vehicleName);
+    const bool isLocked = !vehicleCardDatabase.IsUnlocked();
+    equipButton->SetInteractable(!isSelected && !isLocked);
+    equipText->SetText(isLocked ? lockedText : isSelected ? selectedText : selectText);
 }
 
 void VehicleDetailsPanel::SetValues() const {
     const VehicleCardData& data = _vehicleCardDatabase->vehicleData;
     SetLevelAndCost(data.level, data.cost);
+    if (!data.isUnlock) upgradeButton->SetInteractable(false);
     healthText->SetText(std::to_string(data.health));
     armorText->SetText(std::to_string(data.armor));
     capacityCostText->SetText(std::to_string(data.capacity));

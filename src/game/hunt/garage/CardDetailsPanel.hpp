@@ -32,6 +32,7 @@ protected:
     void SetLevelAndCost(int level, BigAmount cost) const;
 
     Ref<Button> equipButton;
+    Ref<Button> upgradeButton;
     Ref<Text> healthText;
 
 private:
@@ -41,7 +42,6 @@ private:
     Ref<Text> nameText;
     Ref<Text> levelText;
     Ref<Text> upgradeCostText;
-    Ref<Button> upgradeButton;
     Ref<Image> icon;
     Ref<Image> banner;
     Ref<Text> bannerText;
@@ -74,13 +74,19 @@ private:
 class VehicleDetailsPanel final : public CardDetailsPanel {
 public:
     void Describe(Fields& fields) override;
-    void Init(VehicleCardDatabase& vehicleCardDatabase);
+    /// The selected vehicle is not offered again: choosing it anew would put its rangers off. A locked one
+    /// shows what it would bring, and can be neither upgraded nor chosen.
+    void Init(VehicleCardDatabase& vehicleCardDatabase, bool isSelected);
 
 private:
     void SetValues() const override;
 
     Ref<Text> armorText;
     Ref<Text> capacityCostText;
+    Ref<Text> equipText;
+    std::string selectText;
+    std::string selectedText;
+    std::string lockedText;
 
     VehicleCardDatabase* _vehicleCardDatabase = nullptr;
 };

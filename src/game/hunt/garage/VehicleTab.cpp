@@ -25,6 +25,7 @@ void VehicleTab::Describe(Fields& fields) {
     fields.Required("vehicleName", vehicleName);
     fields.Required("vehicleImage", vehicleImage);
     fields.Required("openVehicleDetailsPanelBtn", openVehicleDetailsPanelBtn);
+    fields.Required("lockedDetailsButton", lockedDetailsButton);
     fields.Required("vehicleDetailsPanel", vehicleDetailsPanel);
     fields.Required("lockObj", lockObj);
     fields.Required("newObj", newObj);
@@ -56,6 +57,7 @@ void VehicleTab::OnEnable() {
 
 void VehicleTab::Start() {
     openVehicleDetailsPanelBtn->OnClick.Add(this, &VehicleTab::OpenRangerDetailPanel);
+    lockedDetailsButton->OnClick.Add(this, &VehicleTab::OpenRangerDetailPanel);
     for (VehicleCardDatabase* card : vehicleContainerDatabases) {
         card->SetCost();
         card->SetHealth();
@@ -93,14 +95,14 @@ void VehicleTab::SetContainer() const {
     buyButton->SetInteractable(_gem->CanAfford(card.buyCost));
     buyCostText->SetText(std::to_string(card.buyCost));
     openVehicleDetailsPanelBtn->SetActive(data.isUnlock);
+    lockedDetailsButton->SetActive(!data.isUnlock);
     openVehicleDetailsPanelBtn->GetImage()->SetSprite(isSelected ? selectUp : unSelectUp);
 }
 
 void VehicleTab::OpenRangerDetailPanel() {
-    if (!Shown().IsUnlocked()) return;
-    Shown().SetNew();
+    if (Shown().IsUnlocked()) Shown().SetNew();
     SetContainer();
-    vehicleDetailsPanel->Init(Shown());
+    vehicleDetailsPanel->Init(Shown(), _count == _selectCountVehicle);
     vehicleDetailsPanel->Show();
 }
 
@@ -129,6 +131,7 @@ void VehicleTab::UnlockVehicle() {
 void VehicleTab::SetEquip() {
     if (!Shown().IsUnlocked()) return;
     vehicleDetailsPanel->Hide();
+    if (_count == _selectCountVehicle) return;
     _selectCountVehicle = _count;
     BrindleSave::Save(_selectCountVehicle, kSelectedVehicleKey);
     SpawnSelected();

@@ -38,6 +38,8 @@ private:
     Ref<Text> vehicleName;
     Ref<Image> vehicleImage;
     Ref<Button> openVehicleDetailsPanelBtn;
+    /// Opens the details of a locked vehicle, whose Details button gives way to its Buy button.
+    Ref<Button> lockedDetailsButton;
     Ref<VehicleDetailsPanel> vehicleDetailsPanel;
     Ref<Object> lockObj;
     Ref<Object> newObj;

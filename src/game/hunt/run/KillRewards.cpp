@@ -3,7 +3,6 @@
 #include "engine/ui/Button.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
-#include "game/foundation/numbers/FormatNumber.hpp"
 #include "game/hunt/loot/LootUI.hpp"
 #include "game/hunt/loot/PrizeZombieHunt.hpp"
 #include "game/hunt/run/ZombieHuntManager.hpp"
@@ -18,8 +17,9 @@ constexpr float kLabelSpacing = 75;
 constexpr float kLabelScatter = 10;
 constexpr float kFuelLabelHeight = 150;
 
+/// In full, as the amount's own text: a kill's prize is shown as it was paid.
 std::string GainText(BigAmount amount) {
-    return "+" + FormatNumber::Format(amount);
+    return "+" + amount.ToString();
 }
 
 }  // namespace

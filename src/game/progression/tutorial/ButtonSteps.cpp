@@ -17,12 +17,12 @@ constexpr float kUpgradeHoleMargin = 50;
 
 Routine AchieveProdMachineIntroduceButtonStep::StartTutorial() {
     co_await AchieveProdMachineLevelStep::StartTutorial();
-    OnMeetCondition();
     Log::Info("Trying to show button arrow..");
     const BottomButtonData introduced = GetButtonData(GetView<BottomPanel>());
     introduced.view->Show();
     co_await Seconds(kSettleSeconds);
     co_await PointUntilTapped(introduced.button, {});
+    OnTapped();
 }
 
 void IntroduceZombieHuntStep::Describe(Fields& fields) {
@@ -30,7 +30,7 @@ void IntroduceZombieHuntStep::Describe(Fields& fields) {
     fields.Required("fuelResource", fuelResource);
 }
 
-void IntroduceZombieHuntStep::OnMeetCondition() {
+void IntroduceZombieHuntStep::OnTapped() {
     if (!fuelResource->HasResource()) fuelResource->Increase_WithoutBoost(1);
 }
 

@@ -11,7 +11,8 @@ class ResourceSO;
 class AchieveProdMachineIntroduceButtonStep : public AchieveProdMachineLevelStep {
 protected:
     virtual const BottomButtonData& GetButtonData(const BottomPanel& bar) const { return bar.renovateButton; }
-    virtual void OnMeetCondition() {}
+    /// Runs once the player has tapped the button, before the step ends.
+    virtual void OnTapped() {}
 
 private:
     Routine StartTutorial() final;
@@ -29,7 +30,7 @@ class IntroduceInventoryStep final : public AchieveProdMachineIntroduceButtonSte
     }
 };
 
-/// Also sees to it that there is fuel for a first run.
+/// Also sees to it that there is fuel for a first run, once the player has tapped the button.
 class IntroduceZombieHuntStep final : public AchieveProdMachineIntroduceButtonStep {
 public:
     void Describe(Fields& fields) override;
@@ -38,7 +39,7 @@ private:
     const BottomButtonData& GetButtonData(const BottomPanel& bar) const override {
         return bar.zombieHuntButton;
     }
-    void OnMeetCondition() override;
+    void OnTapped() override;
 
     ResourceSO* fuelResource = nullptr;
 };

@@ -6,6 +6,8 @@ namespace brindle {
 namespace {
 
 constexpr float kRevealCooldownSeconds = 1;
+/// Taps meant for what was under the chest when it came, such as a held upgrade button, do not open it.
+constexpr float kArrivalCooldownSeconds = 1;
 constexpr Vec3 kRevealTileScale{0.75F, 1, 1};
 
 }  // namespace
@@ -28,7 +30,7 @@ void ChestManager::OpenChest(const ChestData& chestData, ChestRewards rewards) {
     for (const auto& reward : rewards) reward->GiveReward();
 
     DestroyChest();
-    ResetCooldown();
+    StartCooldown(kArrivalCooldownSeconds);
     _currentChest = Chest{std::move(rewards)};
     _currentChestVisual = &chestData.chestWorldVisualObj.Instantiate(chestVisualParent.Get());
     _currentChestVisual->Play("Introduce");

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/EnumName.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Designer.hpp"
 
 namespace brindle {
 namespace {
 
 constexpr float kTileAppearSeconds = 0.3F;
+/// A release this far from its press, in screen units, was a scroll of the grid rather than a tap.
+constexpr float kMinSelectionDistance = 5;
 
 }  // namespace
 
@@ -50,6 +53,14 @@ void InventoryItemUI::Follow(InventoryItem& item) {
 
 void InventoryItemUI::ShowEquipped(bool isEquipped) const {
     equipLabelGroup->SetAlpha(isEquipped ? 1 : 0);
+}
+
+void InventoryItemUI::OnPointerUp(const PointerData& pointer) {
+    _releaseDistance = glm::distance(Input::FeltPosition(), pointer.pressPosition);
+}
+
+void InventoryItemUI::OnTapped() {
+    if (std::exchange(_releaseDistance, 0.0F) < kMinSelectionDistance) Select();
 }
 
 void InventoryItemUI::Select() {

@@ -111,6 +111,8 @@ void InventoryItemUpgradeUI::OnItemClicked(InventoryItemUI& tile) {
 
 void InventoryItemUpgradeUI::SetSelectedText() const {
     selectedText->SetText(fmt::format("{} Selected", _selectedItems.size()));
+    // Greyed out while it would feed nothing.
+    upgradeButton->SetInteractable(!_selectedItems.empty() && !_isFeeding);
 }
 
 void InventoryItemUpgradeUI::SetLevelTexts() {
@@ -135,6 +137,7 @@ void InventoryItemUpgradeUI::OnUpgradeButtonClicked() {
     if (_isFeeding) return;
     if (_selectedItems.empty()) return Log::Info("No item selected for upgrade.");
     _isFeeding = true;
+    SetSelectedText();
     for (const Ref<InventoryItemUI>& tile : _itemUIs) tile->SetPassive();
     for (const ItemUpgradeContext& selected : _selectedItems) _inventory->RemoveItem(*selected.SelectedItem);
     _feeding = StartTask(Feed());

@@ -1,5 +1,6 @@
 #include "engine/scene/Library.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
+#include "game/rewards/chests/ChestData.hpp"
 #include "game/rewards/chests/ChestManager.hpp"
 #include "game/rewards/chests/ChestObj.hpp"
 #include "game/rewards/chests/RandomChestLoot.hpp"
@@ -17,6 +18,14 @@ protected:
         RandomChestLoot(Library::Load<ChestData>(chest), Bag()).GetRandomChestLoot();
     }
     static std::size_t ChestsOnStage() { return At("Chest Visual Parent").Children().size(); }
+    static const auto& Revealed() {
+        return At("Chest Visual Parent")
+            .Children()
+            .front()
+            ->Get<ChestWorldVisual>()
+            .SubItemParent()
+            .Children();
+    }
 };
 
 TEST_F(Chests, RewardsComeAtOnceAndAreShownTapByTapEvenOverAnotherChest) {
@@ -24,9 +33,13 @@ TEST_F(Chests, RewardsComeAtOnceAndAreShownTapByTapEvenOverAnotherChest) {
     PlayAsVeteran();
     const int before = Bag().Count();
     Roll("Three");
-    Script("touch 540 900");
+    Script("wait 1\ntouch 540 900");
     Roll("Three");
     EXPECT_EQ(Bag().Count(), before + 6);
+    // Such as the taps on an upgrade button that were going on when the chest came.
+    Script("touch 540 900\nwait 0.5\ntouch 540 900");
+    EXPECT_TRUE(Revealed().empty());
+    Script("wait 0.6");
 
     // The second tap of each round falls into the pause after a reveal.
     Script("repeat 3\ntouch 540 900\ntouch 540 900\nwait 1.1\nend\nwait 2\nexpect-no-target Chest/Claim");
@@ -45,7 +58,7 @@ TEST_F(Chests, ADrawOfARarityWithoutItemsIsSkipped) {
         item->rarity = EInventoryItemRarity::Common;
     const int before = Bag().Count();
     Roll("Lucky");
-    Script("touch 540 900\ntap-within 3 Chest/Claim");
+    Script("wait 1\ntouch 540 900\ntap-within 3 Chest/Claim");
     EXPECT_EQ(Bag().Count(), before);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "game/foundation/stats/StatDefinition.hpp"
 #include "game/progression/map/MapPanel.hpp"
@@ -106,6 +107,28 @@ TEST_F(GearScreens, OnlyADragOnItsPictureTurnsTheHeroAndReopeningTurnsItBack) {
     EXPECT_NE(hero.LocalRotation(), atFirst);
     Script("tap Inventory/Close\ntap InventoryButton");
     EXPECT_EQ(hero.LocalRotation(), atFirst);
+}
+
+TEST_F(GearScreens, ATileWhoseFingerMovedOnTheWaySelectsNothingAndNothingSelectedFeedsNothing) {
+    Give("Top Hat");
+    Give("Wool Beanie");
+    const auto pressAndSlide = [&](std::string_view path, float distance) {
+        const Vec2 from = At(path).Get<Rect>().ScreenBox().Center();
+        Script(fmt::format("drag {0} {1} {2} {1} 0.2\nwait 0.4", from.x, from.y, from.x + distance));
+    };
+
+    pressAndSlide("Items/Content/ UI -- Top Hat", 6);
+    Script("expect-no-target ItemDetails/Card/Close");
+    pressAndSlide("Items/Content/ UI -- Top Hat", 4);
+    Script("expect-target ItemDetails/Card/Close\ntap ItemDetails/Card/Body/Upgrade\nwait 0.3");
+
+    pressAndSlide("Fodder/Content/ UI -- Wool Beanie", 6);
+    Script("expect 0 Selected");
+    const Button& feed = At("Feed").Get<Button>();
+    EXPECT_FALSE(feed.IsInteractable());
+    pressAndSlide("Fodder/Content/ UI -- Wool Beanie", 4);
+    Script("expect 1 Selected");
+    EXPECT_TRUE(feed.IsInteractable());
 }
 
 TEST_F(GearScreens, ExperienceBelongsToTheSelection) {
