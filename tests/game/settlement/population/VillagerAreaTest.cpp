@@ -148,6 +148,20 @@ TEST_F(Population, AWorkshopAtItsTopLevelLeavesTheRoundOnceAndLeavesThePrioritie
     EXPECT_TRUE(Shows("Medium"));
 }
 
+TEST_F(Population, TheCouncilAsksForAWorkshopOnlyUntilOneIsBought) {
+    Enter();
+    Script("tap GovernmentButton\nwait 0.5");
+    EXPECT_TRUE(Shows("Buy one in town"));
+    Tap("Government/Card/Close");
+    Workshop& bar = Open("Brindle/Bar");
+    while (!bar.Detail().workLevelSystem->IsMaxLevel()) bar.AddExperience(1);
+    // Its next automatic point finds it at the top.
+    RunFor(16);
+    Script("tap GovernmentButton\nwait 0.5");
+    EXPECT_TRUE(Shows("yours have learnt all they can"));
+    EXPECT_FALSE(Shows("Buy one in town"));
+}
+
 TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceAndTakesNothing) {
     Amend("town/Town.json", R"("/Gate")",
           R"("/Toll": {"extends": "town/UnlockSign", "place": [0, 0, 5]}, "/Gate")");
