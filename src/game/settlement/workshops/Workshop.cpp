@@ -119,7 +119,7 @@ void Workshop::Init() {
     detail.isFinished = IsFinished();
     // A kind without a bonus shows no line for it.
     detail.infoTitle = bonus.empty() ? WorkshopPanelInfoTitle{} : WorkshopPanelInfoTitle{infoTitle, bonus};
-    if (detail.isFinished && !bonus.empty()) detail.infoTitle.InfoValues = "Max";
+    if ((detail.isFinished || IsBonusDone()) && !bonus.empty()) detail.infoTitle.InfoValues = "Max";
     _workshopPanel->Handler().Display(detail);
     workLevelImage->SetFillAmount(detail.isFinished ? 1 : _workLevelSystem->GetLevelRatio());
     RedDotControl();

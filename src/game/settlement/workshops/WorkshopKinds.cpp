@@ -167,6 +167,11 @@ void FrontRadioWorkshop::VillagerEnterWorkShop(VillagerWorkshopAnim& pose) {
 }
 
 void FrontRadioWorkshop::OnWorkLevelUp() {
+    // Its crew works on at the limit, but a level then brings nobody, so it shows no newcomer's popup.
+    if (_villagerArea->IsVillagerLimit()) {
+        CallNewcomer();
+        return;
+    }
     Workshop::OnWorkLevelUp();
     if (CallNewcomer()) RaiseIncomeLevel(*villagerUpgradeSo);
 }

@@ -97,6 +97,7 @@ private:
 class FrontRadioWorkshop final : public RadioWorkshop {
     void VillagerEnterWorkShop(VillagerWorkshopAnim& pose) override;
     void OnWorkLevelUp() override;
+    bool HasWorkBeyondBonus() const override { return true; }
 };
 
 /// Each work level pays one fuel.
