@@ -33,6 +33,7 @@ void ProductionUpgradeUI::Describe(Fields& fields) {
     fields.Required("timeText", timeText);
     fields.Required("slider", slider);
     fields.Required("upgradeButton", upgradeButton);
+    fields.Optional("costIcon", costIcon);
     fields.Required("gemPoint", gemPoint);
     fields.Required("showAdParent", showAdParent);
     fields.Required("showAdText", showAdText);
@@ -68,7 +69,9 @@ void ProductionUpgradeUI::UpdateValues() {
     levelText->SetText(fmt::format("Level {}", _machine->Level()));
     incomeText->SetText(FormatNumber::Format(data.Income));
     timeText->SetText(FormatWorkTime(data.WorkTime));
-    costText->SetText(_machine->GetProductionMachineData().IsMax() ? "MAX" : FormatNumber::Format(data.Cost));
+    const bool isMax = _machine->GetProductionMachineData().IsMax();
+    costText->SetText(isMax ? "MAX" : FormatNumber::Format(data.Cost));
+    if (costIcon) costIcon->SetActive(!isMax);
     showAdText->SetText(fmt::format("+{}", FreeUpgrades(*_machine)));
     ControlCost();
 }

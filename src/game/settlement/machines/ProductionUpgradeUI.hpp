@@ -38,6 +38,8 @@ private:
     Ref<Text> timeText;
     Ref<Image> slider;
     Ref<ButtonClickEffect> upgradeButton;
+    /// Beside the cost, hidden once there is nothing left to buy.
+    Ref<Object> costIcon;
     Ref<Object> gemPoint;
     Ref<Object> showAdParent;
     Ref<Text> showAdText;

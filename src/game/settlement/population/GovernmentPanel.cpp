@@ -45,6 +45,8 @@ void GovernmentPanel::Describe(Fields& fields) {
     fields.Required("governmentInfoParent", governmentInfoParent);
     fields.Required("governmentInfoContainer", governmentInfoContainer);
     fields.Required("emptyNotice", emptyNotice);
+    fields.Optional("buyHint", buyHint);
+    fields.Optional("finishedHint", finishedHint);
 }
 
 void GovernmentPanel::OnEnable() {
@@ -56,6 +58,11 @@ void GovernmentPanel::SpawnGovernmentContainer(std::string_view name) {
     row.Init(name);
     _infoContainers.emplace_back(&row);
     emptyNotice->SetActive(false);
+}
+
+void GovernmentPanel::SetAllFinished(bool allFinished) const {
+    if (buyHint) buyHint->SetActive(!allFinished);
+    if (finishedHint) finishedHint->SetActive(allFinished);
 }
 
 void GovernmentPanel::ClearContainers() {

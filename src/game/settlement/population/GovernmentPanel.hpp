@@ -40,6 +40,9 @@ public:
 
     void SpawnGovernmentContainer(std::string_view name);
     void ClearContainers();
+    /// Whether the notice should say that the workshops bought have learnt all they can, rather than
+    /// invite the player to buy one.
+    void SetAllFinished(bool allFinished) const;
     const std::vector<Ref<GovernmentInfoContainer>>& GetInfoContainer() const { return _infoContainers; }
 
 private:
@@ -47,6 +50,9 @@ private:
     TemplateOf<GovernmentInfoContainer> governmentInfoContainer;
     /// Shown while there are no rows.
     Ref<Object> emptyNotice;
+    // Its two wordings.
+    Ref<Object> buyHint;
+    Ref<Object> finishedHint;
 
     std::vector<Ref<GovernmentInfoContainer>> _infoContainers;
 };

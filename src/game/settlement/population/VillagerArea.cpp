@@ -72,8 +72,9 @@ void VillagerArea::Start() {
     SetWorkshops();
     // Stored only together with the first newcomers: a town that had it without them would stay empty.
     Preferences::SetInt(FirstGameKey(), 1);
-    int left = _isFirstGame ? firstNewcomers : _spawnHumanCount - GetVillagerCount();
-    while (left > 0 && SpawnHuman(_isFirstGame)) --left;
+    // Every try counts towards the coins earned while away, even one that finds no bed.
+    const int tries = _isFirstGame ? firstNewcomers : _spawnHumanCount - GetVillagerCount();
+    for (int tried = 0; tried < tries; ++tried) SpawnHuman(_isFirstGame);
 }
 
 void VillagerArea::Update() {

@@ -99,6 +99,8 @@ private:
     /// Villagers admitted to this town, in this run and earlier ones.
     int _spawnHumanCount = 0;
     bool _isFirstGame = false;
+    /// A workshop has left the round at its top in this town.
+    bool _hasFinishedWorkshop = false;
     float _multiplierTax = 1;
 };
 

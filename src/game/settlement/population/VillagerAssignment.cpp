@@ -14,7 +14,9 @@ void VillagerArea::AddWorkShop(Workshop& workshop) {
 }
 
 void VillagerArea::RemoveWorkShop(Workshop& workshop) {
-    if (std::erase(workShops, &workshop) > 0) SetWorkshops();
+    if (std::erase(workShops, &workshop) == 0) return;
+    _hasFinishedWorkshop = true;
+    SetWorkshops();
 }
 
 Workshop* VillagerArea::GetAvailableActiveWorkshop() {
@@ -29,6 +31,7 @@ Workshop* VillagerArea::GetAvailableActiveWorkshop() {
 
 void VillagerArea::SetWorkshops() {
     _governmentPanel->ClearContainers();
+    _governmentPanel->SetAllFinished(_hasFinishedWorkshop && workShops.empty());
     SetWorkshopsWaitingCapacity();
     for (const Ref<Workshop>& workshop : workShops) {
         if (!workshop->GetIsUnlock()) break;

@@ -39,6 +39,8 @@ void WorkShopPanelHandler::Describe(Fields& fields) {
     fields.Required("workTimeText", workTimeText);
     fields.Required("workUpgradedTimeText", workUpgradedTimeText);
     fields.Required("upgradeCostText", upgradeCostText);
+    fields.Optional("upgradeCostIcon", upgradeCostIcon);
+    fields.Optional("infoRow", infoRow);
     fields.Required("infoValues", infoValues);
     fields.Required("lockSlots", lockSlots);
     fields.Required("workshopTimerVillagers", workshopTimerVillagers);
@@ -73,15 +75,19 @@ void WorkShopPanelHandler::Display(const WorkshopPanelDetail& detail) const {
 
 void WorkShopPanelHandler::UpdateValue(const WorkshopPanelDetail& detail) const {
     const LevelSystem& work = *detail.workLevelSystem;
-    levelSlider->SetFillAmount(work.GetLevelRatio());
+    const int needed = work.GetRequiredExperience(work.Level());
+    // A finished workshop's bar reads full, as it is drawn, whatever was left over in it.
+    levelSlider->SetFillAmount(detail.isFinished ? 1 : work.GetLevelRatio());
     currentExperienceText->SetText(
-        fmt::format("{} / {}", work.Experience(), work.GetRequiredExperience(work.Level())));
+        fmt::format("{} / {}", detail.isFinished ? needed : work.Experience(), needed));
     autoLevelText->SetText(fmt::format(" Lvl {}", detail.autoLevelSystem->Level()));
-    upgradeCostText->SetText(detail.IsMax() ? "MAX" : std::to_string(detail.Cost()));
+    upgradeCostText->SetText(detail.IsSoldOut() ? "MAX" : std::to_string(detail.Cost()));
+    if (upgradeCostIcon) upgradeCostIcon->SetActive(!detail.IsSoldOut());
     workTimeText->SetText(SecondsText(detail.time));
-    workUpgradedTimeText->SetText(SecondsText(detail.UpgradedTime()));
+    workUpgradedTimeText->SetText(SecondsText(detail.IsSoldOut() ? detail.time : detail.UpgradedTime()));
     infoValues.front()->SetText(detail.infoTitle.Title);
     infoValues.back()->SetText(detail.infoTitle.InfoValues);
+    if (infoRow) infoRow->SetActive(!detail.infoTitle.Title.empty() || !detail.infoTitle.InfoValues.empty());
     SetLockSlots(detail);
 }
 

@@ -51,8 +51,11 @@ private:
     Ref<Text> workTimeText;
     Ref<Text> workUpgradedTimeText;
     Ref<Text> upgradeCostText;
-    /// The bonus line's title and value.
+    /// Hidden when there is nothing left to buy.
+    Ref<Object> upgradeCostIcon;
+    /// The bonus line's title and value, and the row that holds them, hidden when both are empty.
     std::vector<Ref<Text>> infoValues;
+    Ref<Object> infoRow;
     // One of each for every worker slot.
     std::vector<Ref<Object>> lockSlots;
     std::vector<Ref<WorkshopTimerVillager>> workshopTimerVillagers;

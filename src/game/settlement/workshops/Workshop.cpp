@@ -115,17 +115,20 @@ void Workshop::OnSelect() {
 
 void Workshop::Init() {
     const std::string bonus = GetUpgradeValue();
-    const bool isDone = !bonus.empty() && _workLevelSystem->IsMaxLevel();
-    workshopPanelDetail.infoTitle = {infoTitle, isDone ? "Max" : bonus};
-    _workshopPanel->Handler().Display(workshopPanelDetail);
-    workLevelImage->SetFillAmount(_workLevelSystem->GetLevelRatio());
+    WorkshopPanelDetail& detail = workshopPanelDetail;
+    detail.isFinished = IsFinished();
+    // A kind without a bonus shows no line for it.
+    detail.infoTitle = bonus.empty() ? WorkshopPanelInfoTitle{} : WorkshopPanelInfoTitle{infoTitle, bonus};
+    if ((detail.isFinished || IsBonusDone()) && !bonus.empty()) detail.infoTitle.InfoValues = "Max";
+    _workshopPanel->Handler().Display(detail);
+    workLevelImage->SetFillAmount(detail.isFinished ? 1 : _workLevelSystem->GetLevelRatio());
     RedDotControl();
 }
 
 bool Workshop::IsAffordable() const {
     const WorkshopPanelDetail& detail = workshopPanelDetail;
     if (!GetIsUnlock()) return _coinResource->CanAfford(detail.openCost);
-    return !detail.IsMax() && _coinResource->CanAfford(detail.Cost());
+    return !detail.IsSoldOut() && _coinResource->CanAfford(detail.Cost());
 }
 
 void Workshop::RedDotControl() const {

@@ -55,13 +55,22 @@ public:
     virtual void VillagerEnterWorkShop(VillagerWorkshopAnim& /*villagerWorkshopAnim*/) {}
     void PlayWorkEffect() const;
     void StopWorkEffect() const;
-    /// At the top work level, it has the workshop taken off the villagers' round instead.
+    /// Once finished, it has the workshop taken off the villagers' round instead.
     void AddExperience(int amount);
+    /// At its top work level, or with a bonus that can go no higher and no other use for its workers: more
+    /// work or auto levels would change nothing.
+    bool IsFinished() const {
+        return _workLevelSystem->IsMaxLevel() || (IsBonusDone() && !HasWorkBeyondBonus());
+    }
 
 protected:
     virtual WorkshopPanel* FindWorkshopPanel(const IViewController& views) const = 0;
     /// The bonus now and after the next work level; empty for a kind that has none to show.
     virtual std::string GetUpgradeValue() const { return {}; }
+    /// The next work level would give nothing.
+    virtual bool IsBonusDone() const { return false; }
+    /// Its workers do something besides earning levels.
+    virtual bool HasWorkBeyondBonus() const { return false; }
     virtual void OnWorkLevelUp();
     virtual void PlayEffect() const { effect.Instantiate(effectPoint->Position(), kNoRotation, &Self()); }
     virtual void Unlock();

@@ -63,6 +63,10 @@ std::string BarWorkShop::GetUpgradeValue() const {
                       villagerUpgradeSo->GetVillagerUpgradeTipHandler(level + 1).tipPercentage);
 }
 
+bool BarWorkShop::IsBonusDone() const {
+    return villagerUpgradeSo->IsDoneTipUpgrade();
+}
+
 void GymWorkshop::VillagerEnterWorkShop(VillagerWorkshopAnim& pose) {
     pose.InitGym(TargetOf(pose));
 }
@@ -77,6 +81,10 @@ std::string GymWorkshop::GetUpgradeValue() const {
     const int level = villagerUpgradeSo->SpeedLevelOfDevelopment();
     return NowAndNext(villagerUpgradeSo->GetVillagerUpgradeSpeedHandler(level).speed,
                       villagerUpgradeSo->GetVillagerUpgradeSpeedHandler(level + 1).speed);
+}
+
+bool GymWorkshop::IsBonusDone() const {
+    return villagerUpgradeSo->IsDoneSpeedUpgrade();
 }
 
 void LootWorkshop::Describe(Fields& fields) {
@@ -108,6 +116,10 @@ std::string LootWorkshop::GetUpgradeValue() const {
                       villagerUpgradeSo->GetVillagerUpgradeHandler(level + 1).incomeMultiplier);
 }
 
+bool LootWorkshop::IsBonusDone() const {
+    return villagerUpgradeSo->IsDoneUpgrade();
+}
+
 bool RadioWorkshop::CallNewcomer() const {
     if (_villagerArea->IsVillagerLimit()) {
         Log::Warning("Limit");
@@ -119,6 +131,10 @@ bool RadioWorkshop::CallNewcomer() const {
 
 std::string RadioWorkshop::GetUpgradeValue() const {
     return NowAndNext(_villagerArea->GetVillagerCount(), _villagerArea->GetVillagerCount() + 1);
+}
+
+bool RadioWorkshop::IsBonusDone() const {
+    return _villagerArea->IsVillagerLimit();
 }
 
 void RadioTowerWorkshop::Describe(Fields& fields) {
@@ -151,6 +167,11 @@ void FrontRadioWorkshop::VillagerEnterWorkShop(VillagerWorkshopAnim& pose) {
 }
 
 void FrontRadioWorkshop::OnWorkLevelUp() {
+    // Its crew works on at the limit, but a level then brings nobody, so it shows no newcomer's popup.
+    if (_villagerArea->IsVillagerLimit()) {
+        CallNewcomer();
+        return;
+    }
     Workshop::OnWorkLevelUp();
     if (CallNewcomer()) RaiseIncomeLevel(*villagerUpgradeSo);
 }

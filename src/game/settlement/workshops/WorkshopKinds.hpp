@@ -32,6 +32,7 @@ class BarWorkShop final : public CircleWorkshop {
     void VillagerEnterWorkShop(VillagerWorkshopAnim& pose) override;
     void OnWorkLevelUp() override;
     std::string GetUpgradeValue() const override;
+    bool IsBonusDone() const override;
 };
 
 /// Each work level makes the villagers faster.
@@ -42,6 +43,7 @@ class GymWorkshop final : public CircleWorkshop {
     void VillagerEnterWorkShop(VillagerWorkshopAnim& pose) override;
     void OnWorkLevelUp() override;
     std::string GetUpgradeValue() const override;
+    bool IsBonusDone() const override;
 };
 
 /// A shooting range; each work level makes the villagers richer.
@@ -57,6 +59,7 @@ private:
     void VillagerEnterWorkShop(VillagerWorkshopAnim& pose) override;
     void OnWorkLevelUp() override;
     std::string GetUpgradeValue() const override;
+    bool IsBonusDone() const override;
 
     Ref<Object> targetVillagerMovePoses;
     Ref<Object> targetArea;
@@ -73,6 +76,7 @@ private:
         return views.GetView<RadioTowerPanel>();
     }
     std::string GetUpgradeValue() const override;
+    bool IsBonusDone() const override;
 };
 
 /// Grows by automatic work alone, and takes taps only once a tutorial is completed.
@@ -93,6 +97,7 @@ private:
 class FrontRadioWorkshop final : public RadioWorkshop {
     void VillagerEnterWorkShop(VillagerWorkshopAnim& pose) override;
     void OnWorkLevelUp() override;
+    bool HasWorkBeyondBonus() const override { return true; }
 };
 
 /// Each work level pays one fuel.

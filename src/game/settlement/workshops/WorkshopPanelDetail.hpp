@@ -31,6 +31,8 @@ struct WorkshopPanelDetail final : Owner {
     const WorkshopAutoUpgrade* workshopAutoUpgrade = nullptr;
     float openCost = 0;
     WorkshopPanelInfoTitle infoTitle;
+    /// Nothing more to earn or to buy.
+    bool isFinished = false;
 
     void Describe(Fields& fields);
 
@@ -41,6 +43,8 @@ struct WorkshopPanelDetail final : Owner {
     /// Of the next auto level.
     int Cost() const { return workshopAutoUpgrade->Cost(autoLevelSystem->Level()); }
     bool IsMax() const { return autoLevelSystem->IsMaxLevel(); }
+    /// Nothing more to buy: the auto level is at its top, or would only hurry work that earns nothing.
+    bool IsSoldOut() const { return isFinished || IsMax(); }
     /// How many villagers can work at once.
     int WorkCapacity() const;
 };

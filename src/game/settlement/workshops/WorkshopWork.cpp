@@ -51,7 +51,7 @@ void Workshop::SetStartWorkVillager() {
 }
 
 void Workshop::AddExperience(int amount) {
-    if (_workLevelSystem->IsMaxLevel()) return GameEvents::OnRemoveWorkshop.Raise(*this);
+    if (IsFinished()) return GameEvents::OnRemoveWorkshop.Raise(*this);
     _workshopPanel->Handler().ExperienceTextAnim();
     _workLevelSystem->AddExperience(amount);
     Init();

@@ -60,6 +60,7 @@ TEST_F(Machines, AreUnlockedAndUpgradedByTouchAsFarAsTheMoneyGoes) {
     TapMachine();
     Hold("MachineUpgrade/Card/Buttons/Upgrade", 1);
     EXPECT_TRUE(Shows("Level 4"));
+    EXPECT_TRUE(At("MachineUpgrade/Card/Buttons/Upgrade/Price/Icon").IsActive());
     EXPECT_EQ(Money().Current(), 6);
     EXPECT_FALSE(Machine().HasNotification());
 
@@ -145,6 +146,7 @@ TEST_F(Machines, AnIncomeOfferAtTheTopLevelLeavesTheMachineFinished) {
     TapMachine();
     EXPECT_TRUE(Machine().GetProductionMachineData().IsMax());
     EXPECT_TRUE(Shows("MAX"));
+    EXPECT_FALSE(At("MachineUpgrade/Card/Buttons/Upgrade/Price/Icon").IsActive()) << "no price, so no money";
 }
 
 TEST_F(Machines, TheAdvertGivesOnlyTheLevelsThatAreLeftAndThenGoes) {

@@ -1,4 +1,6 @@
+#include "engine/storage/Preferences.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/rewards/offline/OfflinePanel.hpp"
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/population/GovernmentPanel.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
@@ -57,6 +59,28 @@ TEST_F(Population, ATownWithoutARadioHoldsOneNewcomerAndNobodyComesWithoutABed) 
     for (int tries = 0; tries < beds; ++tries) Area().SpawnHuman(false);
     EXPECT_EQ(Area().GetVillagerCount(), beds);
     EXPECT_EQ(Logged("Not Found Empty Tent"), 1);
+}
+
+TEST_F(Population, EverySavedVillagerIsTriedAtStartEvenPastTheLastBed) {
+    Enter();
+    int beds = 0;
+    for (const Ref<House>& house : Area().Houses()) beds += house->Capacity();
+    // As after an update that left the town with fewer beds.
+    Preferences::SetInt(Area().Id(), beds + 2);
+    const int refused = Logged("Not Found Empty Tent");
+    Relaunch();
+    EXPECT_EQ(Area().GetVillagerCount(), beds);
+    EXPECT_EQ(Logged("Not Found Empty Tent") - refused, 2);
+    EXPECT_EQ(The<OfflinePanel>().TotalHuman(), beds + 2);
+}
+
+TEST_F(Population, ComingToTownTakesNoTurnOfTheRoundOfWorkshops) {
+    Enter(1);
+    Open("Gym");
+    Open("Range");
+    // The round is kept for villagers going to work, so that a busy town's first ones go where it begins.
+    for (int count = 0; count < 3; ++count) Area().SpawnHuman(count % 2 == 0);
+    EXPECT_EQ(Turns(3), "SGS");
 }
 
 TEST_F(Population, TheTaxAndTheCountLastUntilTheTownIsLeft) {
@@ -122,6 +146,20 @@ TEST_F(Population, AWorkshopAtItsTopLevelLeavesTheRoundOnceAndLeavesThePrioritie
     // Each of these cycles finds it at the top again.
     RunFor(32);
     EXPECT_TRUE(Shows("Medium"));
+}
+
+TEST_F(Population, TheCouncilAsksForAWorkshopOnlyUntilOneIsBought) {
+    Enter();
+    Script("tap GovernmentButton\nwait 0.5");
+    EXPECT_TRUE(Shows("Buy one in town"));
+    Tap("Government/Card/Close");
+    Workshop& bar = Open("Brindle/Bar");
+    while (!bar.Detail().workLevelSystem->IsMaxLevel()) bar.AddExperience(1);
+    // Its next automatic point finds it at the top.
+    RunFor(16);
+    Script("tap GovernmentButton\nwait 0.5");
+    EXPECT_TRUE(Shows("yours have learnt all they can"));
+    EXPECT_FALSE(Shows("Buy one in town"));
 }
 
 TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceAndTakesNothing) {

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/visual/ModelRenderer.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -120,6 +121,21 @@ TEST_F(Villagers, TipOnlyFromTheFirstTipLevelOn) {
     const VillagerUpgradeTipHandler& tip = Upgrades().GetVillagerUpgradeTipHandler(1);
     EXPECT_NEAR(TipBoxes(), tip.tipPercentage, tip.tipPercentage * 0.8);
     EXPECT_FLOAT_EQ(villager.TipValue().ToFloat(), 8.0F / 3 * tip.tipMultiplier);
+}
+
+TEST_F(Villagers, ARicherVillagersBurstShowsWhatWasPaidAndNoMore) {
+    Enter();
+    Villager& villager = Settle();
+    villager.UpdateIncomeLevel(4);
+    ASSERT_GT(villager.GetVillagerUpgradeIncome(), 1);
+    // The payment has already counted the villager's multiplier in.
+    villager.GiveMoney(100);
+    std::vector<std::string> shown;
+    The<PoolManager>().Self().ForEachInChildren<Text>([&](const Text& text) {
+        if (text.Self().IsActive()) shown.push_back(text.GetText());
+    });
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "+100"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "+180"), 0);
 }
 
 TEST_F(Villagers, APileOfTipsStaysSmallAndOneTapPaysEachOfThemOnce) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
@@ -62,6 +63,58 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     EXPECT_EQ(bar.Detail().time, 2);
     EXPECT_FALSE(Shows("Lvl9"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
+}
+
+TEST_F(Workshops, OneThatCanGiveNoMoreSaysSoAndSellsNoAutoLevel) {
+    PresetCurrency("Coin", 1000);
+    Enter(1);
+    Workshop& gym = OpenWorkshop(Named("Millford/Gym"));
+    while (!gym.Detail().workLevelSystem->IsMaxLevel()) gym.AddExperience(1);
+    // Below its top level, but the villagers are as rich as they get.
+    Workshop& range = OpenWorkshop(Named("Millford/Range"));
+    VillagerUpgradeSo& upgrades = Upgrades();
+    while (!upgrades.IsDoneUpgrade()) upgrades.SetLevelOfDevelopment(upgrades.LevelOfDevelopment() + 1);
+
+    const auto text = [](std::string_view panel, std::string_view path) {
+        return At(fmt::format("{}/Card/Body/Bought/{}", panel, path)).Get<Text>().GetText();
+    };
+    const std::pair<Workshop*, std::string_view> finished[] = {{&gym, "GymPanel"}, {&range, "LootPanel"}};
+    for (const auto& [workshop, panel] : finished) {
+        SCOPED_TRACE(panel);
+        workshop->OnSelect();
+        RunFor(0.5);
+        EXPECT_EQ(text(panel, "Bonus/Value"), "Max");
+        EXPECT_EQ(text(panel, "Auto/Upgrade/Price/Value"), "MAX");
+        EXPECT_FALSE(At(fmt::format("{}/Card/Body/Bought/Auto/Upgrade/Price/Icon", panel)).IsActive());
+        EXPECT_FALSE(workshop->IsAffordable());
+        EXPECT_EQ(text(panel, "Auto/Cycle/Next"), text(panel, "Auto/Cycle/Now"));
+        const std::string bar = text(panel, "Progress/Bar/Label");
+        EXPECT_EQ(bar.substr(0, bar.find(" / ")), bar.substr(bar.find(" / ") + 3)) << "a full bar";
+        workshop->OnDeselect();
+    }
+    const int level = WorkLevel(range);
+    range.AddExperience(100);
+    EXPECT_EQ(WorkLevel(range), level);
+
+    // A full town: the front radio calls nobody more, but its crew still fires at the zombies.
+    Workshop& radio = OpenWorkshop(Named("Millford/FrontRadio"));
+    VillagerArea& area = The<VillagerArea>();
+    while (area.SpawnHuman(true)) RunFrames();
+    ASSERT_TRUE(area.IsVillagerLimit());
+    const int villagers = area.GetVillagerCount();
+    FinishLevel(radio);
+    EXPECT_EQ(area.GetVillagerCount(), villagers);
+    radio.OnSelect();
+    RunFor(0.5);
+    EXPECT_EQ(text("RadioPanel", "Bonus/Value"), "Max");
+    EXPECT_TRUE(radio.IsAffordable());
+    radio.OnDeselect();
+
+    Workshop& depot = OpenWorkshop(Named("Millford/Depot"));
+    depot.OnSelect();
+    RunFor(0.5);
+    EXPECT_FALSE(At("FuelPanel/Card/Body/Bought/Bonus").IsActive()) << "it has no bonus line";
+    EXPECT_TRUE(depot.IsAffordable());
 }
 
 TEST_F(Workshops, VillagersWorkNoMoreAtOnceThanTheOpenSlots) {
