@@ -173,6 +173,18 @@ TEST_F(Hunt, AZombieInReachHitsOnceASecondUntilTheVehicleCrashesOnce) {
     EXPECT_TRUE(Shows("Hunt report"));
 }
 
+TEST_F(Hunt, ALostRunPutsItsControlsAwayForTheResultPanel) {
+    EnterHunt();
+    Clear(2);
+    Drive();
+    Currency("Fuel").SetCurrent(0);
+    Manager().TryOfferFuel();
+    Script("until 1 Clear all\nexpect-target GetFuel");
+    The<Vehicle>().TakeDamage({kDeadly, {}});
+    Script("until 3 Hunt report\nwait 1\nexpect-no Clear all\nexpect-no START\nexpect-no-target GetFuel");
+    Script("tap HuntResult/Card/Body/Claim\nwait 3\nexpect-target Launch/Start\nexpect-target GetFuel");
+}
+
 TEST_F(Hunt, ABossLeftBehindVanishesUnpaidWithItsBarAndItsIndicator) {
     EnterHunt();
     Disarm();
@@ -352,9 +364,16 @@ TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
     PresetCurrency("Star", 10'000);
     EnterHunt();
     VehicleCardDatabase& jeep = VehicleCard("Jeep");
-    Script("tap Vehicles/Next\ntap Picture/Info\nwait 0.6\nexpect Locked");
-    EXPECT_EQ(At("VehicleDetails/Card/Body/Stats/Armor/Value").Get<Text>().PlainText(),
-              std::to_string(jeep.vehicleData.armor));
+    const auto shownFigures = [] {
+        std::string figures;
+        for (const char* figure :
+             {"Picture/Level", "Stats/Health/Value", "Stats/Armor/Value", "Upgrade/Price/Value"}) {
+            figures += At(std::string("VehicleDetails/Card/Body/") + figure).Get<Text>().PlainText() + " ";
+        }
+        return figures;
+    };
+    Script("tap Vehicles/Next\ntap Picture/Info\nwait 0.6\nexpect Locked\nexpect Level 1");
+    const std::string onOffer = shownFigures();
     EXPECT_FALSE(At("VehicleDetails/Card/Body/Upgrade").Get<Button>().IsInteractable());
     EXPECT_FALSE(At("VehicleDetails/Card/Body/Equip").Get<Button>().IsInteractable());
     Script("tap VehicleDetails/Card/Close\ntap Vehicles/Buy");
@@ -364,7 +383,9 @@ TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
     EXPECT_EQ(BrindleSave::Load("SelectCountVehicle", 0), 0);
 
     Currency("Gem").SetCurrent(jeep.buyCost);
-    Script("tap Vehicles/Buy\ntap Vehicles/Details\nwait 0.6\ntap VehicleDetails/Card/Close");
+    Script("tap Vehicles/Buy\ntap Vehicles/Details\nwait 0.6");
+    EXPECT_EQ(shownFigures(), onOffer) << "a locked vehicle shows what buying it brings";
+    Tap("VehicleDetails/Card/Close");
     const BigAmount cost = jeep.vehicleData.cost;
     Script("tap Vehicles/Details\nwait 0.6\ntap VehicleDetails/Card/Body/Upgrade");
     EXPECT_EQ(jeep.vehicleData.level, 2);

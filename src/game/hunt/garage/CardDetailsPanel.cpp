@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/hunt/garage/VehicleLevel.hpp"
 #include "game/hunt/screens/ZombieHuntUI.hpp"
 
 namespace brindle {
@@ -131,9 +132,11 @@ void VehicleDetailsPanel::Init(VehicleCardDatabase& vehicleCardDatabase, bool is
 }
 
 void VehicleDetailsPanel::SetValues() const {
-    const VehicleCardData& data = _vehicleCardDatabase->vehicleData;
+    const bool isLocked = !_vehicleCardDatabase->IsUnlocked();
+    const VehicleCardData data =
+        isLocked ? RecordOnceBought(*_vehicleCardDatabase) : _vehicleCardDatabase->vehicleData;
     SetLevelAndCost(data.level, data.cost);
-    if (!data.isUnlock) upgradeButton->SetInteractable(false);
+    if (isLocked) upgradeButton->SetInteractable(false);
     healthText->SetText(std::to_string(data.health));
     armorText->SetText(std::to_string(data.armor));
     capacityCostText->SetText(std::to_string(data.capacity));

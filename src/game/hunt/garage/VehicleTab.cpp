@@ -9,6 +9,7 @@
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 #include "game/hunt/areas/ZombieHuntProgress.hpp"
+#include "game/hunt/garage/VehicleLevel.hpp"
 #include "game/hunt/run/SavedIndex.hpp"
 
 namespace brindle {
@@ -112,10 +113,7 @@ void VehicleTab::Upgrade() {
 
 void VehicleTab::DoUpgrade() {
     VehicleCardDatabase& card = Shown();
-    ++card.vehicleData.level;
-    card.SetCost();
-    card.SetHealth();
-    card.SetArmor();
+    RaiseVehicleLevel(card);
     card.OnUpgraded.Raise();
     SetContainer();
 }

@@ -172,7 +172,7 @@ void ZombieHuntManager::DisableFuelPopup(BigAmount /*amount*/) const {
 
 void ZombieHuntManager::FinishArea_OnSuccess() {
     // A run started now would burn fuel behind the result panel.
-    _zombieHuntUI->ActivateStartButton(false);
+    _zombieHuntUI->EndRun();
     _winDelay = BrindleExtensions::DelayRoutine(*this, kWinDelaySeconds, [this] {
         ActivateTotalCollectPanel_OnWin();
         _zombieHuntUI->SpawnChest(true);
@@ -191,6 +191,7 @@ void ZombieHuntManager::ActivateTotalCollectPanel_OnWin() const {
 }
 
 void ZombieHuntManager::ActivateTotalCollectPanel_OnLose() const {
+    _zombieHuntUI->EndRun();
     _totalCollectPanel->Init(_zombieLootCounters, false);
 }
 

@@ -97,6 +97,12 @@ void ZombieHuntUI::ClearRun() {
     for (const Ref<View>& popup : popups) popup->Hide();
 }
 
+void ZombieHuntUI::EndRun() {
+    SetClearWarningText(false);
+    ActivateStartButton(false);
+    SetOfferFuelButtonStatus(false);
+}
+
 void ZombieHuntUI::UpdateUI_OnStartGame() {
     SetEndPhaseText(false);
     ActivateStartButton(false);

@@ -32,6 +32,8 @@ public:
     void Initialize(const Owner& owner, std::function<void()> action);
     /// Takes away all that the scene has put on the screen.
     void ClearRun();
+    /// Puts away what belongs to a run in progress, so that nothing of it shows beside the result panel.
+    void EndRun();
     void ReloadScene() const { _sceneBootstrapper->ReloadZombieScene(); }
     void UnloadZombieScene() const { _sceneBootstrapper->UnloadZombieScene(); }
 
