@@ -92,6 +92,19 @@ TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
     EXPECT_GT(orders.size(), 1U);
 }
 
+TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
+    Enter(1);
+    OpenMachine();
+    EXPECT_EQ(Complete(3), (std::vector<std::string>{"Upgrade5", "Sell10", "Upgrade15"}));
+    Relaunch();
+    // After a restart the finished ones of this round come round again before the rest of the list.
+    EXPECT_EQ(Complete(1), std::vector<std::string>{"Sell25"});
+    Script("expect Upgrade a machine 5 times");
+    Count("MachineUpgrade", 2);
+    Relaunch();
+    Script("expect Upgrade a machine 5 times\nexpect 2 / 5");
+}
+
 TEST_F(Quests, AskForTipsOnceTheBarIsBuilt) {
     Enter();
     OpenWorkshop(At("Brindle/Bar").Get<Workshop>());
