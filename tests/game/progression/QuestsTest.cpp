@@ -78,8 +78,8 @@ TEST_F(Quests, NameNoPriceForThePrizeBeforeAMachineEarns) {
 
 TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
     Enter(1);
-    std::vector<std::string> round{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50", "MillfordUpgrade25",
-                                   "Zombies"};
+    std::vector<std::string> round{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50",
+                                   "MillfordUpgrade25", "Zombies"};
     OpenMachine();
     EXPECT_EQ(Complete(5), round);
 
@@ -96,7 +96,8 @@ TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
 TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
     Enter(1);
     OpenMachine();
-    EXPECT_EQ(Complete(3), (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
+    EXPECT_EQ(Complete(3),
+              (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
     Relaunch();
     // After a restart the finished ones of this round come round again before the rest of the list.
     EXPECT_EQ(Complete(1), std::vector<std::string>{"MillfordUpgrade25"});
