@@ -68,11 +68,10 @@ void SceneBootstrapper::SpecificLevelLoad(int index) {
 Routine SceneBootstrapper::Move(int level, TownArrives arrives) {
     _isBetweenTowns = true;
     const SceneReference& leaving = settings->LevelScene();
-    // Scenes come and go one a frame in the order asked. The splash is in before the interface starts on the
-    // new town and before the old one goes, so that no frame shows that interface over an empty world.
-    const RoutineHandle splash = StartRoutine(LoadSplashScene());
-    co_await Until([this] { return settings->SplashScene().LoadedScene() != nullptr; });
     SaveMove(level);
+    // Scenes come and go one a frame in the order asked: the splash is in before the old town goes, so that
+    // no frame shows the new town's interface over an empty world.
+    const RoutineHandle splash = StartRoutine(LoadSplashScene());
     co_await AsyncSceneLoad::UnloadAsync(leaving);
     OnGameplayUnloaded.Raise();
     *_isGameplayLoaded = false;
