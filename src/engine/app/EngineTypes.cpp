@@ -17,6 +17,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/FitsList.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Slider.hpp"
@@ -72,6 +73,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<ColumnLayout>();
     types.Add<GridLayout>();
     types.Add<ScrollView>();
+    types.Add<FitsList>();
 
     // Sound and services
     types.Add<AdvertCard>();

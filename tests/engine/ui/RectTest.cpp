@@ -107,6 +107,22 @@ TEST_F(Rects, FittingReachesThroughNestedLayoutsInOneFrame) {
     EXPECT_THAT("Column", Covers(0, 2133, 340, 207));
 }
 
+TEST_F(Rects, APanelFitsItsListBetweenItsLeastAndMostHeights) {
+    PlayCanvas(R"("/Panel": {"Rect": {"size": [400, 900]},
+        "FitsList": {"list": "List", "frame": 100, "least": 300, "most": 700, "empty": 500},
+        "/List": {"Rect": {"margin": [0, 60, 0, 40]}, "ScrollView": {"content": "Content"},
+            "/Content": {"Rect": {"anchor": "stretchTop"}, "ColumnLayout": {"fit": "Height"},
+                "/Row": {"Rect": {"size": [400, 100]}, "copies": [{}, {}, {}, {}, {}, {}, {}, {}]}}}})");
+    const auto height = [] { return At("Panel").Get<Rect>().Size().y; };
+    EXPECT_EQ(height(), 700);
+    const std::array<std::pair<int, float>, 3> expected{{{3, 400}, {1, 300}, {0, 500}}};
+    for (const auto [rows, panel] : expected) {
+        for (int row = 1; row <= 8; ++row) At(fmt::format("Row{}", row)).SetActive(row <= rows);
+        RunFrames();
+        EXPECT_EQ(height(), panel) << rows;
+    }
+}
+
 TEST_F(Rects, ASliderMovesItsFillAndHandle) {
     PlayCanvas(R"("/Bar": {"Rect": {"anchor": "bottomLeft", "size": [400, 40]},
         "Slider": {"fill": "Fill", "handle": "Handle"},

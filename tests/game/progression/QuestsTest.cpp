@@ -32,7 +32,7 @@ protected:
         std::vector<std::string> ids;
         while (std::ssize(ids) < quests) {
             ids.push_back(Step().QuestInfo().Id());
-            for (const char* counter : {"MachineUpgrade", "Sale", "ZombieKill"}) Count(counter, 25);
+            for (const char* counter : {"MachineUpgrade", "Sale", "ZombieKill"}) Count(counter, 200);
             Money().SetCurrent(Step().Total());
             Money().Decrease(Step().Total());
             Claim();
@@ -78,7 +78,8 @@ TEST_F(Quests, NameNoPriceForThePrizeBeforeAMachineEarns) {
 
 TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
     Enter(1);
-    std::vector<std::string> round{"Upgrade5", "Sell10", "Upgrade15", "Sell25", "Zombies"};
+    std::vector<std::string> round{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50",
+                                   "MillfordUpgrade25", "Zombies"};
     OpenMachine();
     EXPECT_EQ(Complete(5), round);
 
@@ -90,6 +91,20 @@ TEST_F(Quests, RunInOrderThenInReshuffledRoundsThatTakeInTheConditionalOnes) {
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 1U);
+}
+
+TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
+    Enter(1);
+    OpenMachine();
+    EXPECT_EQ(Complete(3),
+              (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
+    Relaunch();
+    // After a restart the finished ones of this round come round again before the rest of the list.
+    EXPECT_EQ(Complete(1), std::vector<std::string>{"MillfordUpgrade25"});
+    Script("expect Sell 20 items");
+    Count("Sale", 2);
+    Relaunch();
+    Script("expect Sell 20 items\nexpect 2 / 20");
 }
 
 TEST_F(Quests, AskForTipsOnceTheBarIsBuilt) {
@@ -122,7 +137,7 @@ TEST_F(Quests, EndWithTheLastQuestWhenEveryMachineIsAtItsTop) {
 
     The<MapPanel>().NextLevel();
     RunPastSplash();
-    Script("until 2 0 / 10");
+    Script("until 2 Sell 20 items\nexpect 0 / 20");
 }
 
 TEST_F(Quests, OneLeftUnclaimedAtAMoveLeavesNoClaimButton) {
@@ -132,7 +147,7 @@ TEST_F(Quests, OneLeftUnclaimedAtAMoveLeavesNoClaimButton) {
 
     The<MapPanel>().NextLevel();
     RunPastSplash();
-    Script("until 2 0 / 5\nexpect-no-target QuestArea/Prize");
+    Script("until 2 0 / 20\nexpect-no-target QuestArea/Prize");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
 
     void ReadStory() {
         PlayPastSplash();
-        Script("repeat 10\ntap Next\nend");
+        Script("repeat 9\ntap Next\nend");
     }
 
     /// False when the player is stuck.
@@ -107,7 +107,7 @@ private:
 
 TEST_F(FirstMinutes, TheStoryHoldsTheWorldStillAndIsToldOnce) {
     PlayPastSplash();
-    Script("repeat 9\ntap Next\nend");
+    Script("repeat 8\ntap Next\nend");
     EXPECT_TRUE(The<Story>().IsShown());
     EXPECT_EQ(Clock::TimeScale(), 0);
     Tap("Next");

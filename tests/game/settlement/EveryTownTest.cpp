@@ -169,7 +169,7 @@ TEST_P(TheFirstTownOnEachScreen, StartsWithNothingTappableUnderTheButtons) {
 TEST_P(TheFirstTownOnEachScreen, PointsAtTheGateBelowTheBarsAfterTheStory) {
     UseScreen(GetParam());
     PlayPastSplash();
-    Script("repeat 10\ntap Story/Safe/Next\nend");
+    Script("repeat 9\ntap Story/Safe/Next\nend");
     ASSERT_TRUE(RunUntil(1, [] { return Scenes::FindFirst<TutorialArrow>() != nullptr; }));
     const float barsBottom = Rect::Of(At("Interface/Town/ProgressArea/LevelProgress")).ScreenBox().min.y;
     // Through a whole bob of the arrow.

@@ -21,6 +21,7 @@
 #include "game/rewards/wheel/SpinDataSO.hpp"
 #include "game/rewards/wheel/SpinPanel.hpp"
 #include "game/rewards/wheel/SpinRewarded.hpp"
+#include "game/rewards/wheel/Upright.hpp"
 
 namespace brindle {
 namespace {
@@ -100,6 +101,7 @@ void AddWheelAndLadder(TypeRegistry& types) {
     types.Add<SpinRewardedFreeCount>();
     types.Add<SpinRewardedResource>();
     types.Add<SpinRewardedResourceMoney>();
+    types.Add<Upright>();
     types.Add<StackResourceRewarded>();
     types.Add<StackRewarded>();
     types.Add<StackRewardedPanel>();

@@ -69,15 +69,14 @@ Routine SceneBootstrapper::Move(int level, TownArrives arrives) {
     _isBetweenTowns = true;
     const SceneReference& leaving = settings->LevelScene();
     SaveMove(level);
+    // Scenes come and go one a frame in the order asked: the splash is in before the old town goes, so that
+    // no frame shows the new town's interface over an empty world.
+    const RoutineHandle splash = StartRoutine(LoadSplashScene());
     co_await AsyncSceneLoad::UnloadAsync(leaving);
     OnGameplayUnloaded.Raise();
     *_isGameplayLoaded = false;
 
-    if (arrives == TownArrives::AfterSplash) {
-        co_await LoadSplashScene();
-    } else {
-        StartRoutine(LoadSplashScene());
-    }
+    if (arrives == TownArrives::AfterSplash) co_await Until([splash] { return !splash.IsRunning(); });
     co_await LoadTown();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
+#include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
 #include "game/progression/quests/QuestArea.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
@@ -13,6 +14,8 @@ namespace brindle {
 namespace {
 
 constexpr float kFirstQuestDelaySeconds = 0.4F;
+/// The quest that runs, so that a restart goes on with it rather than choosing afresh; empty between quests.
+constexpr std::string_view kRunningQuestKey = "QuestManager_RunningQuest";
 
 }  // namespace
 
@@ -56,6 +59,7 @@ void QuestManager::TryLoadQuests() {
     _questArea->Active();
     if (debugQuest) return StartQuest(debugQuestId);
     if (TryLastQuest()) return;
+    if (const QuestInfoSO* running = RunningQuest()) return StartQuest(running->Id());
     if (!FirstUncompleted()) {
         for (const QuestInfoSO* info : allQuests) info->ResetData();
         Random::Shuffle(allQuests);
@@ -78,6 +82,7 @@ void QuestManager::StartQuest(const std::string& id) {
     Quest* quest = GetQuestById(id);
     if (!quest) return;
     ChangeQuestState(*quest, QuestState::In_Progress);
+    if (quest->info != lastQuest) BrindleSave::Save(id, kRunningQuestKey);
     SpawnStep(*quest);
 }
 
@@ -98,6 +103,7 @@ void QuestManager::AdvanceQuest(const std::string& id) {
 }
 
 void QuestManager::FinishQuest(Quest& quest) {
+    BrindleSave::Save(std::string(), kRunningQuestKey);
     quest.info->SetCompletedQuest(true);
     QuestEvents::OnCompletedQuest.Raise(quest);
     ChangeQuestState(quest, QuestState::Finished);
@@ -129,6 +135,13 @@ Quest* QuestManager::GetQuestById(const std::string& id) {
 QuestInfoSO* QuestManager::FirstUncompleted() const {
     const auto found = std::find_if(allQuests.begin(), allQuests.end(),
                                     [](const auto* info) { return !info->CompletedQuest(); });
+    return found == allQuests.end() ? nullptr : *found;
+}
+
+QuestInfoSO* QuestManager::RunningQuest() const {
+    const std::string id = BrindleSave::Load(kRunningQuestKey, std::string());
+    const auto found =
+        std::find_if(allQuests.begin(), allQuests.end(), [&](const auto* info) { return info->Id() == id; });
     return found == allQuests.end() ? nullptr : *found;
 }
 

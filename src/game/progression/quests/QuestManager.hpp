@@ -39,6 +39,8 @@ private:
     /// Null, with an error, for an unknown id.
     Quest* GetQuestById(const std::string& id);
     QuestInfoSO* FirstUncompleted() const;
+    /// The quest of this town's list that ran when the game last stopped, or null.
+    QuestInfoSO* RunningQuest() const;
 
     bool debugQuest = false;
     std::string debugQuestId;

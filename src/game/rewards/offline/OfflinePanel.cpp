@@ -17,6 +17,24 @@ namespace brindle {
 namespace {
 
 constexpr float kReportSeconds = 1;
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+constexpr int kYear = 365 * kDay;
+
+/// The two largest units that say it, as "2 h 5 min" or "3 days".
+std::string AwayText(int seconds) {
+    // The seconds stop counting after 68 years.
+    if (seconds >= kYear) return "over a year";
+    if (seconds >= 2 * kDay) return fmt::format("{} days", seconds / kDay);
+    if (seconds >= kHour) {
+        const int minutes = seconds % kHour / kMinute;
+        return minutes > 0 ? fmt::format("{} h {} min", seconds / kHour, minutes)
+                           : fmt::format("{} h", seconds / kHour);
+    }
+    if (seconds >= kMinute) return fmt::format("{} min", seconds / kMinute);
+    return fmt::format("{} s", seconds);
+}
 
 }  // namespace
 
@@ -26,6 +44,10 @@ void OfflinePanel::Describe(Fields& fields) {
     fields.Required("lastLoginId", lastLoginId);
     fields.Required("moneyText", moneyText);
     fields.Required("coinText", coinText);
+    fields.Required("coinTile", coinTile);
+    fields.Required("noteText", noteText);
+    fields.Required("awayNote", awayNote);
+    fields.Required("fullNote", fullNote);
     fields.Required("secondsPerSale", secondsPerSale);
     fields.Expect(secondsPerSale > 0, "secondsPerSale", "above 0");
     fields.Required("mostMoney", mostMoney);
@@ -85,6 +107,9 @@ Routine OfflinePanel::OfferReward() {
 
     moneyText->SetText(FormatNumber::Format(_calculatedReward));
     coinText->SetText(std::to_string(static_cast<int>(_coinReward)));
+    coinTile->SetActive(static_cast<int>(_coinReward) > 0);
+    const std::string& note = _calculatedReward >= mostMoney ? fullNote : awayNote;
+    noteText->SetText(fmt::format(fmt::runtime(note), AwayText(seconds)));
     Show();
 }
 

@@ -49,6 +49,12 @@ private:
     std::string lastLoginId;
     Ref<Text> moneyText;
     Ref<Text> coinText;
+    /// Hidden when the villagers earned no coin.
+    Ref<Object> coinTile;
+    /// Says how long the player was away, through `awayNote`, or `fullNote` once the money reached its most.
+    Ref<Text> noteText;
+    std::string awayNote;
+    std::string fullNote;
     /// Away, the machines pay their income once in this long, up to the most money.
     int secondsPerSale = 0;
     int mostMoney = 0;

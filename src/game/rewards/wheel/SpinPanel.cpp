@@ -33,6 +33,7 @@ void SpinPanel::Describe(Fields& fields) {
     fields.Required("videoIconImage", videoIconImage);
     fields.Required("spinRewardedData", spinRewardedData);
     fields.Required("advertSpins", advertSpins);
+    fields.Required("wonMark", wonMark);
     fields.Expect(spinRewardedData.size() == percents.size(), "spinRewardedData", "a prize for each weight");
     fields.Expect(std::accumulate(percents.begin(), percents.end(), 0) > 0, "percents", "a sum above 0");
 }
@@ -83,6 +84,7 @@ void SpinPanel::GetRandom() {
 
 void SpinPanel::Spin() {
     turnButton->SetActive(false);
+    wonMark->SetActive(false);
     GetRandom();
     _spin = Tween::LocalAngles(*wheel, Vec3(0), Vec3(0, 0, _angle + kRunUpDegrees), kSpinSeconds)
                 .OnComplete(*this, [this] { GivePrize(); });
@@ -98,6 +100,7 @@ void SpinPanel::FinishSpinEarly() {
 
 void SpinPanel::GivePrize() {
     turnButton->SetActive(true);
+    wonMark->SetActive(true);
     spinRewardedData.at(_prizeIndex)->ClaimRewarded(wheel->Position());
 }
 

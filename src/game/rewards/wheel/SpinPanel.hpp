@@ -45,6 +45,8 @@ private:
     Ref<Text> freeCountTMP;
     Ref<Image> videoIconImage;
     std::vector<Ref<SpinRewarded>> spinRewardedData;
+    /// Lights the sector under the pointer once the wheel has stopped, until the next spin.
+    Ref<Object> wonMark;
     /// What an advert gives when no spin is free; the button says so.
     int advertSpins = 0;
 

@@ -23,6 +23,17 @@ void WorkshopUpgradeFeedback::Init(Sprite upgradeIcon, std::string_view text) {
     StartRoutine(Anim());
 }
 
+Box2 WorkshopUpgradeFeedback::ScreenBox() const {
+    const Box2 picture = Rect::Of(icon->Self()).ScreenBox();
+    const Box2 words = Rect::Of(upgradeText->Self()).ScreenBox();
+    return {glm::min(picture.min, words.min), glm::max(picture.max, words.max)};
+}
+
+Roster<WorkshopUpgradeFeedback>& WorkshopUpgradeFeedback::Shown() {
+    static Roster<WorkshopUpgradeFeedback> shown;
+    return shown;
+}
+
 Routine WorkshopUpgradeFeedback::Anim() {
     co_await Tween::LocalY(*this, Self().LocalPosition().y + kPopupRiseHeight, kPopupRiseSeconds);
     SetActive(false);

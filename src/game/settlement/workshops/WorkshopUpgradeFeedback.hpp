@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Roster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -12,13 +13,23 @@ class WorkshopUpgradeFeedback final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void OnEnable() override { Shown().Join(_seat, *this); }
+    void OnDisable() override { _seat.Leave(); }
+
     void Init(Sprite upgradeIcon, std::string_view text);
+    /// Where its icon and text are on the screen.
+    Box2 ScreenBox() const;
+
+    /// Those on their way up now.
+    static Roster<WorkshopUpgradeFeedback>& Shown();
 
 private:
     Routine Anim();
 
     Ref<Image> icon;
     Ref<Text> upgradeText;
+
+    Roster<WorkshopUpgradeFeedback>::Seat _seat;
 };
 
 /// What such a popup shows for one kind of gain.

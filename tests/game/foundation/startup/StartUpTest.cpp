@@ -84,6 +84,12 @@ TEST_F(StartUpTest, AMoveIsOneWriteAndADoubleTapOneMove) {
     The<SceneBootstrapper>().NewLevel();
     The<SceneBootstrapper>().NewLevel();
     const std::optional<std::string> leftByAKill = device.current;
+    // No frame shows neither a town nor the splash.
+    const auto has = [](std::string_view name) { return std::ranges::count(Loaded(), name) == 1; };
+    for (int frame = 0; frame < 30 && !has("South"); ++frame) {
+        RunFrames();
+        EXPECT_TRUE(has("North") || has("Splash")) << frame;
+    }
     RunPastSplash();
     EXPECT_EQ(device.writes, 1);
     EXPECT_THAT(TakeHeard(), ElementsAre("reset", "unloaded", "loaded", "splash"));

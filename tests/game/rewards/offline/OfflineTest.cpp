@@ -29,7 +29,9 @@ protected:
 TEST_F(Offline, PaysWhatItShowsOrThreeTimesThatForAnAdvert) {
     PlayAsVeteran();
     ReturnAfter(kHour / 2);
-    Script("expect 9.8K\nexpect 90\ntap Offline/Card/Body/Claim\nexpect-no Welcome back!");
+    Script(
+        "expect In the 30 min you were away\nexpect 9.8K\nexpect 90\ntap Offline/Card/Body/Claim\nexpect-no "
+        "Welcome back!");
     EXPECT_EQ(Currency("Money").Current() - money, 9840);
     EXPECT_EQ(Currency("Coin").Current() - coins, 90);
 
@@ -47,9 +49,22 @@ TEST_F(Offline, ShortAndBackwardAbsencesPayNothingAndACenturyPaysTheCaps) {
         EXPECT_FALSE(The<OfflinePanel>().IsShown()) << seconds;
     }
     ReturnAfter(100 * 365 * 24 * kHour);
-    Script("tap Offline/Card/Body/Claim");
+    Script("expect You were away over a year: the town saved all it can hold\ntap Offline/Card/Body/Claim");
     EXPECT_EQ(Currency("Money").Current() - money, 14'400);
     EXPECT_EQ(Currency("Coin").Current() - coins, 360);
+}
+
+TEST_F(Offline, ShowNoCoinTileWhenTheVillagersEarnedNone) {
+    PlayAsVeteran();
+    const auto coins = [] { return At("Offline/Card/Body/Tiles/CoinsEarned").IsActive(); };
+    // 12 villagers in 15 s earn less than one coin; in 20 min, 60.
+    ReturnAfter(15);
+    Script("expect In the 15 s you were away");
+    EXPECT_FALSE(coins());
+    Script("tap Offline/Card/Body/Claim");
+    ReturnAfter(20 * 60);
+    Script("expect In the 20 min you were away\nexpect 60");
+    EXPECT_TRUE(coins());
 }
 
 TEST_F(Offline, LeavingDuringTheSplashKeepsTheEarnings) {

@@ -56,6 +56,17 @@ TEST_F(SpinPanelTest, PaysWhatThePointerShowsAlsoWhenTheGameIsLeftMidSpin) {
     EXPECT_EQ(seen.size(), 8);
 }
 
+TEST_F(SpinPanelTest, LightsTheWonSectorAndKeepsEveryAmountTheRightWayUp) {
+    PlayAsVeteran();
+    Script("tap WheelButton\nwait 0.5\ntap Turn\nwait 1");
+    EXPECT_FALSE(At("Body/Won").IsActive());
+    RunFor(1.1);
+    EXPECT_TRUE(At("Body/Won").IsActive());
+    At("Rotor").ForEachInChildren<SpinRewarded>([](SpinRewarded& prize) {
+        EXPECT_NEAR(std::abs(prize.Self().FindChild("Amount")->Rotation().w), 1, 1e-4) << prize.Self().Name();
+    });
+}
+
 TEST_F(SpinPanelTest, TheButtonIsThereAfterAnAdvertWithoutReward) {
     PlayAsVeteran();
     Spins().SetFreeCount(0);

@@ -1,7 +1,11 @@
 #include "engine/scene/Library.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/visual/Camera.hpp"
+#include "game/foundation/pools/PoolManager.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
@@ -34,6 +38,26 @@ protected:
         while (WorkLevel(workshop) == level) workshop.AddExperience(1);
     }
 };
+
+TEST_F(Workshops, TheQuestCardFadesWhileAPopupRisesBehindIt) {
+    Enter(1);
+    Script("until 2 Sell 20 items");
+    const auto cardAlpha = [] { return At("QuestArea/Goal").Get<CanvasGroup>().Alpha(); };
+    const WorkshopUpgradeData levelUp{.upgradeIcon = {}, .upgradeText = "Level up!"};
+    // Where the card is, at the height from which a popup starts to rise; and nearer the bottom of the
+    // screen.
+    const Ray toCard = Camera::Main()->ScreenToRay(Rect::Of(At("QuestArea/Goal")).ScreenBox().Center());
+    const Vec3 behindCard = toCard.At((1.2F - toCard.origin.y) / toCard.direction.y);
+    const Vec3 elsewhere = behindCard - Vec3(0, 0, 30);
+    for (const auto& [where, alpha] : {std::pair{elsewhere, 1.0F}, std::pair{behindCard, 0.3F}}) {
+        levelUp.ShowAt(The<PoolManager>(), where - Vec3(0, 1.2F, 0));
+        RunFor(0.4);
+        EXPECT_FLOAT_EQ(cardAlpha(), alpha);
+        RunFor(3);
+        EXPECT_EQ(WorkshopUpgradeFeedback::Shown().Count(), 0);
+        EXPECT_FLOAT_EQ(cardAlpha(), 1);
+    }
+}
 
 TEST_F(Workshops, EachKindGivesItsBonusWhenBoughtAndWithEveryWorkLevel) {
     Enter(2);
