@@ -1,9 +1,9 @@
 #include "game/foundation/camera/PlayerInputController.hpp"
 
 #include "engine/input/Input.hpp"
-#include "engine/ui/Interface.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
+#include "game/foundation/views/UIExtensions.hpp"
 
 namespace brindle {
 namespace {
@@ -71,16 +71,16 @@ void PlayerInputController::HandleSelection() {
 }
 
 void PlayerInputController::HandlePress() {
-    if (!Interface::IsPointerOverUI()) Deselect(std::exchange(_currentSelection, nullptr));
+    if (!UIExtensions::IsPointerOverUI()) Deselect(std::exchange(_currentSelection, nullptr));
 }
 
 void PlayerInputController::HandleRelease() {
     // A button that closes its own panel uncovers the town before the release gets here.
-    if (_isPressing && !Interface::IsPointerOverUI() && !PassedDragPositionThreshold()) HandleSelection();
+    if (_isPressing && !UIExtensions::IsPointerOverUI() && !PassedDragPositionThreshold()) HandleSelection();
 }
 
 void PlayerInputController::HandleDragStart() {
-    if (Interface::IsPointerOverUI()) return;
+    if (UIExtensions::IsPointerOverUI()) return;
     _isPressing = true;
     _initialPointerPosition = Input::Position();
 }
@@ -91,7 +91,7 @@ void PlayerInputController::HandleScroll() {
 }
 
 void PlayerInputController::HandlePinch() {
-    if (_touchCount < 2 || Interface::IsPointerOverUI()) return;
+    if (_touchCount < 2 || UIExtensions::IsPointerOverUI()) return;
     Deselect(_currentSelection);
     const float distance =
         glm::distance(_cameraActions.Touch0Position.ReadValue(), _cameraActions.Touch1Position.ReadValue());

@@ -1,7 +1,8 @@
 #include "game/foundation/currencies/ResourceManager.hpp"
 
 #include "engine/scene/Designer.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 
 namespace brindle {
 
@@ -25,7 +26,7 @@ void ResourceManager::Describe(Fields& fields) {
 }
 
 void ResourceManager::ShowTown() {
-    for (const Ref<CanvasGroup>& group : canvasGroups) Activate(*group);
+    for (const Ref<CanvasGroup>& group : canvasGroups) BrindleExtensions::Activate(*group);
     moneyResource.ShowIfMet();
     gemResource.ShowIfMet();
     humanResource.ShowIfMet();
@@ -35,7 +36,7 @@ void ResourceManager::ShowTown() {
 }
 
 void ResourceManager::ShowHunt() {
-    for (const Ref<CanvasGroup>& group : canvasGroups) Deactivate(*group);
+    for (const Ref<CanvasGroup>& group : canvasGroups) BrindleExtensions::Deactivate(*group);
     humanResource.view->Hide();
     if (levelProgress) levelProgress->DeActive();
     starResource.view->Show();

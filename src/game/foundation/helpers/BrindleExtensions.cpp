@@ -4,12 +4,20 @@
 
 #include "engine/core/Waits.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/visual/Camera.hpp"
 
 namespace brindle {
 namespace {
 
 constexpr std::size_t kLongestPlain = 3;
 constexpr std::size_t kLongestInThousands = 6;
+
+void SwitchGroup(CanvasGroup& group, float alpha, bool takesTouches) {
+    group.SetAlpha(alpha);
+    group.SetInteractable(takesTouches);
+    group.SetBlocksRaycasts(takesTouches);
+}
 
 Routine RunAfter(float seconds, std::function<void()> action) {
     co_await Seconds(seconds);
@@ -45,6 +53,19 @@ std::string BrindleExtensions::ToCurrency(float amount, std::string_view prefix)
 
 std::string BrindleExtensions::FormatTime(int totalSeconds) {
     return fmt::format("{:02}:{:02}:{:02}", totalSeconds / 3600, totalSeconds / 60 % 60, totalSeconds % 60);
+}
+
+void BrindleExtensions::Activate(CanvasGroup& group, bool interactable) {
+    SwitchGroup(group, 1, interactable);
+}
+
+void BrindleExtensions::Deactivate(CanvasGroup& group, float alpha) {
+    SwitchGroup(group, alpha, false);
+}
+
+void BrindleExtensions::SetWorldPositionToRectTransform(Object& element, Vec3 worldPosition,
+                                                        const Camera& camera) {
+    element.SetPosition(Vec3(Vec2(camera.WorldToScreen(worldPosition)), 0));
 }
 
 }  // namespace brindle

@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace brindle {
 
+class Camera;
+class CanvasGroup;
 class Component;
+class Object;
 
 /// Small helpers that the whole game shares.
 class BrindleExtensions {
@@ -22,6 +26,13 @@ public:
     static std::string ToCurrency(float amount, std::string_view prefix = {});
     /// "01:02:05"; the hours do not wrap.
     static std::string FormatTime(int totalSeconds);
+
+    /// Makes a group fully visible; it takes touches only if it is `interactable`.
+    static void Activate(CanvasGroup& group, bool interactable = true);
+    /// Makes a group inert, and by default invisible.
+    static void Deactivate(CanvasGroup& group, float alpha = 0);
+    /// Puts an element of a screen canvas over the point where the camera sees `worldPosition`.
+    static void SetWorldPositionToRectTransform(Object& element, Vec3 worldPosition, const Camera& camera);
 
     /// An empty list throws.
     template <class List>

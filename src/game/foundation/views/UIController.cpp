@@ -1,8 +1,9 @@
 #include "game/foundation/views/UIController.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 
 namespace brindle {
 
@@ -17,13 +18,13 @@ void UIController::Describe(Fields& fields) {
 }
 
 void UIController::ShowTown() {
-    Deactivate(*zombieHuntUI);
-    Activate(*mainUI);
+    BrindleExtensions::Deactivate(*zombieHuntUI);
+    BrindleExtensions::Activate(*mainUI);
 }
 
 void UIController::ShowHunt() {
-    Deactivate(*mainUI);
-    Activate(*zombieHuntUI);
+    BrindleExtensions::Deactivate(*mainUI);
+    BrindleExtensions::Activate(*zombieHuntUI);
 }
 
 }  // namespace brindle

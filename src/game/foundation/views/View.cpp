@@ -1,7 +1,8 @@
 #include "game/foundation/views/View.hpp"
 
 #include "engine/scene/Designer.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 
 namespace brindle {
 
@@ -22,11 +23,11 @@ void GroupView::Describe(Fields& fields) {
 }
 
 void GroupView::Show() {
-    Activate(*canvasGroup);
+    BrindleExtensions::Activate(*canvasGroup);
 }
 
 void GroupView::Hide() {
-    Deactivate(*canvasGroup);
+    BrindleExtensions::Deactivate(*canvasGroup);
 }
 
 bool GroupView::IsShown() const {

@@ -6,8 +6,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeName.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 
 namespace brindle {
 namespace {
@@ -33,7 +34,7 @@ void ViewController::Expose(Operations& operations) {
 }
 
 void ViewController::OnCreate() {
-    Deactivate(Self().Get<CanvasGroup>());
+    BrindleExtensions::Deactivate(Self().Get<CanvasGroup>());
 }
 
 void ViewController::Start() {
@@ -61,7 +62,7 @@ View* ViewController::FindView(const std::type_info& type) const {
 
 void ViewController::ActivateUI() {
     SceneBootstrapper::OnSplashScreenFinished.Remove(this, &ViewController::ActivateUI);
-    Activate(Self().Get<CanvasGroup>());
+    BrindleExtensions::Activate(Self().Get<CanvasGroup>());
 }
 
 }  // namespace brindle

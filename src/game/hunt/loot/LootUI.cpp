@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 
 namespace brindle {
 namespace {
@@ -21,7 +21,7 @@ void LootUI::Describe(Fields& fields) {
 }
 
 void LootUI::OnEnable() {
-    Activate(*group, false);
+    BrindleExtensions::Activate(*group, false);
 }
 
 void LootUI::SetLootUI(Sprite sprite, std::string_view text, Object& initialParent, float duration) {

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 #include "game/hunt/garage/RangerContainerUI.hpp"
 #include "game/hunt/garage/VehicleTab.hpp"
 
@@ -156,8 +156,8 @@ void ZombieHuntUI::VehicleStartTapOpen() const {
 void ZombieHuntUI::SelectTab(bool isVehicleTab) const {
     vehicleTabButton->GetImage()->SetSprite(isVehicleTab ? selected : unselected);
     rangerTabButton->GetImage()->SetSprite(isVehicleTab ? unselected : selected);
-    Activate(isVehicleTab ? *vehicleTabGroup : *rangerTabGroup);
-    Deactivate(isVehicleTab ? *rangerTabGroup : *vehicleTabGroup);
+    BrindleExtensions::Activate(isVehicleTab ? *vehicleTabGroup : *rangerTabGroup);
+    BrindleExtensions::Deactivate(isVehicleTab ? *rangerTabGroup : *vehicleTabGroup);
 }
 
 void ZombieHuntUI::SlideInventory(bool isOpen) {

@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
 #include "game/foundation/tutorial/TutorialInfoSO.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 
 namespace brindle {
 namespace {
@@ -49,17 +50,17 @@ void QuestArea::OnEnable() {
 void QuestArea::Active() {
     StopWaitingForTutorial();
     if (condition->MeetCondition()) {
-        Activate(*canvasGroup);
+        BrindleExtensions::Activate(*canvasGroup);
     } else {
         condition->Condition()->OnCompletedQuest.Add(this, &QuestArea::Active);
-        Deactivate(*canvasGroup);
+        BrindleExtensions::Deactivate(*canvasGroup);
     }
     SetActiveSlider(true);
 }
 
 void QuestArea::DeActive() {
     StopWaitingForTutorial();
-    Deactivate(*canvasGroup);
+    BrindleExtensions::Deactivate(*canvasGroup);
     SetActiveSlider(true);
 }
 

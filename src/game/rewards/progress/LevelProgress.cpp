@@ -3,11 +3,12 @@
 #include "engine/core/Waits.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 #include "game/rewards/chests/RandomChestLoot.hpp"
 
 namespace brindle {
@@ -55,11 +56,11 @@ void LevelProgress::Update() {
 }
 
 void LevelProgress::Active() {
-    Activate(*canvasGroup);
+    BrindleExtensions::Activate(*canvasGroup);
 }
 
 void LevelProgress::DeActive() {
-    Deactivate(*canvasGroup);
+    BrindleExtensions::Deactivate(*canvasGroup);
 }
 
 Routine LevelProgress::Build() {

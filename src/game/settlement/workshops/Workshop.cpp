@@ -1,10 +1,11 @@
 #include "game/settlement/workshops/Workshop.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/visual/ModelRenderer.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 
 namespace brindle {
@@ -106,7 +107,7 @@ void Workshop::OnSelect() {
     if (!_activeTouch) return;
     _settingsManager->PlayPopupOpen();
     _viewController->HidePopups();
-    Deactivate(*workUpgradeCanvasGroup);
+    BrindleExtensions::Deactivate(*workUpgradeCanvasGroup);
     GameEvents::OnOpenWorkshopPanel.Raise(model->Position());
     Init();
     _workshopPanel->UpgradeCanvas(*workUpgradeCanvasGroup);

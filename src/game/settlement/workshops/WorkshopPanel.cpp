@@ -1,8 +1,9 @@
 #include "game/settlement/workshops/WorkshopPanel.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
-#include "game/foundation/views/UIExtensions.hpp"
 
 namespace brindle {
 namespace {
@@ -35,7 +36,7 @@ void WorkshopPanel::Show() {
 
 void WorkshopPanel::Hide() {
     if (!IsShown()) return;
-    if (_workUpgradeCanvasGroup) Activate(*_workUpgradeCanvasGroup);
+    if (_workUpgradeCanvasGroup) BrindleExtensions::Activate(*_workUpgradeCanvasGroup);
     GameEvents::OnCloseWorkshopPanel.Raise();
     GroupView::Hide();
     ActivePanel(false);
