@@ -60,7 +60,9 @@ TEST_P(EveryTown, EachWorkshopTakesATapAndCanBeWalkedTo) {
         EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
         Tap(workshop.Panel().Handler().close->Self().Path());
         RunFor(1);
-        EXPECT_TRUE(Navigation::CanReach(kSquare, workshop.GetDoor(), streets)) << workshop.Path();
+        // Once round a circle of spots, which advances 30 degrees a villager.
+        for (int villager = 0; villager < 12; ++villager)
+            EXPECT_TRUE(Navigation::CanReach(kSquare, workshop.GetDoor(), streets)) << workshop.Path();
     });
 }
 
@@ -86,6 +88,10 @@ TEST_P(EveryTown, EveryLaneSlotAndBedCanBeWalkedTo) {
     for (const Ref<House>& house : The<VillagerArea>().Houses()) {
         // A house's bed points lie inside it, where a sleeper is put rather than walks.
         EXPECT_FALSE(Navigation::CanReach(kSquare, house->Position(), streets)) << house->Path();
+        const AreaMask home = streets | AreaMask::Named(house->GetHouseAreaMask());
+        const Object* sleepSpots = house->Self().FindChild("Sleep");
+        for (const Object* spot : sleepSpots ? sleepSpots->Children() : std::vector<Object*>{})
+            EXPECT_TRUE(Navigation::CanReach(kSquare, spot->Position(), home)) << spot->Path();
     }
 }
 
