@@ -156,6 +156,29 @@ TEST_P(EveryTownOnEachScreen,
         EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
 }
 
+TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfTheSideButtons) {
+    const auto [level, pixels] = GetParam();
+    UseScreen(pixels);
+    Enter(level);
+    // Panning moves the town up and down, so a sign as far right as the buttons passes under them.
+    float buttonsLeft = Screen::kWidth;
+    for (Object* button : At("Interface/Town/SideButtons").Children())
+        buttonsLeft = std::min(buttonsLeft, Rect::Of(*button).ScreenBox().min.x);
+    const Object& town = The<VillagerArea>().Self().Root();
+    std::vector<Target> signs;
+    town.ForEachInChildren<Button>([&](Button& button) {
+        if (const std::optional<Target> sign = Sight::AsTarget(button.Self())) signs.push_back(*sign);
+    });
+    town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
+        if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
+    });
+    ASSERT_GE(signs.size(), 2);
+    for (const Target& sign : signs) {
+        EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
+        EXPECT_LE(sign.rect.max.x, buttonsLeft) << sign.object->Path();
+    }
+}
+
 /// A screen's size in pixels.
 class TheFirstTownOnEachScreen : public TownOnAScreen, public testing::WithParamInterface<glm::ivec2> {};
 
