@@ -152,7 +152,7 @@ function panels() {
                 rect(1, 6, 70, 60, 25, sand),
             even(32),
         ),
-        sprite('pill', 80, 72, rect(0, 0, 80, 72, 35, ink, 'opacity=".75"'), even(35)),
+        sprite('pill', 80, 72, rect(0, 0, 80, 72, 35, ink), even(35)),
         sprite('pillFull', 80, 72, rect(0, 0, 80, 72, 35, '#3f9a1e'), even(35)),
         sprite('barTrack', 64, 52, rect(0, 0, 64, 52, 25, ink) + rect(line, 10, 52, 36, 18, night), even(25)),
         sprite('bubble', 72, 72, rect(3, 3, 66, 66, 27, cream, inked), even(32)),

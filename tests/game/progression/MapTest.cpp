@@ -3,6 +3,7 @@
 #include "engine/scene/ContentCheck.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "tests/support/Town.hpp"
@@ -30,7 +31,7 @@ protected:
             EXPECT_EQ(At(fmt::format("Towns/Town{}/Picture", town)).IsActiveSelf(), reached);
             EXPECT_EQ(SpriteAt(fmt::format("Towns/Town{}", town)), reached ? "roundYellow" : "roundGrey");
             if (town == 1) continue;
-            EXPECT_EQ(SpriteAt(fmt::format("Roads/Road{}", town - 1)), reached ? "fillYellow" : "well");
+            EXPECT_EQ(SpriteAt(fmt::format("Roads/Road{}", town - 1)), reached ? "fillYellow" : "capsule");
         }
     }
 
@@ -87,12 +88,17 @@ TEST_F(Map, TheJourneyFollowsThePlayerAndStartsOverAfterTheLastTown) {
 
 TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {
     Enter();
+    // Every town is captioned too; this is the bubble over the tapped one.
+    const Object& name = At("Journey/Card/Body/Name");
+    const auto named = [&name] {
+        return name.IsActiveSelf() ? name.FindChild("Label")->Get<Text>().GetText() : std::string();
+    };
     Script("tap RenovateButton\ntap-within 2 JourneyButton\ntap-within 2 Towns/Town2");
-    EXPECT_TRUE(Shows("Millford"));
+    EXPECT_EQ(named(), "Millford");
     Tap("Towns/Town4");
-    EXPECT_TRUE(Shows("Dustbowl"));
+    EXPECT_EQ(named(), "Dustbowl");
     Script("tap Journey/Card/Close\ntap-within 2 JourneyButton\nwait 1");
-    EXPECT_FALSE(Shows("Dustbowl"));
+    EXPECT_EQ(named(), "");
 }
 
 TEST_F(Map, TheCheckWantsAPlaceAndARoadOnTheJourneyForEveryTown) {

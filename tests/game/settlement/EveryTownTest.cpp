@@ -60,7 +60,9 @@ TEST_P(EveryTown, EachWorkshopTakesATapAndCanBeWalkedTo) {
         EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
         Tap(workshop.Panel().Handler().close->Self().Path());
         RunFor(1);
-        EXPECT_TRUE(Navigation::CanReach(kSquare, workshop.GetDoor(), streets)) << workshop.Path();
+        // Once round a circle of spots, which advances 30 degrees a villager.
+        for (int villager = 0; villager < 12; ++villager)
+            EXPECT_TRUE(Navigation::CanReach(kSquare, workshop.GetDoor(), streets)) << workshop.Path();
     });
 }
 
@@ -86,6 +88,10 @@ TEST_P(EveryTown, EveryLaneSlotAndBedCanBeWalkedTo) {
     for (const Ref<House>& house : The<VillagerArea>().Houses()) {
         // A house's bed points lie inside it, where a sleeper is put rather than walks.
         EXPECT_FALSE(Navigation::CanReach(kSquare, house->Position(), streets)) << house->Path();
+        const AreaMask home = streets | AreaMask::Named(house->GetHouseAreaMask());
+        const Object* sleepSpots = house->Self().FindChild("Sleep");
+        for (const Object* spot : sleepSpots ? sleepSpots->Children() : std::vector<Object*>{})
+            EXPECT_TRUE(Navigation::CanReach(kSquare, spot->Position(), home)) << spot->Path();
     }
 }
 
@@ -148,6 +154,29 @@ TEST_P(EveryTownOnEachScreen,
     EXPECT_TRUE(marker.min.x > quest.max.x || marker.max.y < quest.min.y);
     for (const Ref<House>& house : The<VillagerArea>().Houses())
         EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
+}
+
+TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfTheSideButtons) {
+    const auto [level, pixels] = GetParam();
+    UseScreen(pixels);
+    Enter(level);
+    // Panning moves the town up and down, so a sign as far right as the buttons passes under them.
+    float buttonsLeft = Screen::kWidth;
+    for (Object* button : At("Interface/Town/SideButtons").Children())
+        buttonsLeft = std::min(buttonsLeft, Rect::Of(*button).ScreenBox().min.x);
+    const Object& town = The<VillagerArea>().Self().Root();
+    std::vector<Target> signs;
+    town.ForEachInChildren<Button>([&](Button& button) {
+        if (const std::optional<Target> sign = Sight::AsTarget(button.Self())) signs.push_back(*sign);
+    });
+    town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
+        if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
+    });
+    ASSERT_GE(signs.size(), 2);
+    for (const Target& sign : signs) {
+        EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
+        EXPECT_LE(sign.rect.max.x, buttonsLeft) << sign.object->Path();
+    }
 }
 
 /// A screen's size in pixels.

@@ -15,6 +15,7 @@ constexpr int kStretches = 24;
 constexpr double kStretchSeconds = 5 * 60;
 /// The town sells 80 to 140 items a stretch; half of the least tells a stall from a slow spell.
 constexpr int kLeastSalesInAStretch = 40;
+constexpr float kNearHome = 1.5F;
 
 /// A crowded town that nobody touches for two hours, at the frame rate that is the parameter.
 class Soak : public Town, public Owner, public testing::WithParamInterface<int> {
@@ -33,7 +34,8 @@ protected:
     /// out only at its end.
     void ExcuseServersAtHome() {
         for (const Ref<Server>& server : The<ServingArea>().Servers()) {
-            const bool isHome = glm::distance(server->Position(), server->InitPos()) < 1;
+            // Servers who share a home stand round it.
+            const bool isHome = glm::distance(server->Position(), server->InitPos()) < kNearHome;
             moved[server.Get()] |= isHome && server->State() == &server->idleState;
         }
     }

@@ -18,11 +18,15 @@ namespace {
 constexpr float kNearestZoomDragFactor = 0.3F;
 /// The screen height from which a view no longer widens.
 constexpr float kFramedScreenHeight = 1680;
+/// The tallest screen, a 19.5:9 phone's, that sees a town's whole width; a taller one sees as much of it, and
+/// more of its length.
+constexpr float kTallestFramedScreenHeight = 2340;
 
 }  // namespace
 
-float SquatScreenWidening() {
-    return std::max(1.0F, kFramedScreenHeight / Screen::Size().y);
+float ScreenWidening() {
+    const float height = Screen::Size().y;
+    return std::max({1.0F, kFramedScreenHeight / height, height / kTallestFramedScreenHeight});
 }
 
 void CameraMovement::Describe(Fields& fields) {
@@ -53,7 +57,7 @@ void CameraMovement::Start() {
     _camInitialPosition = Position();
     // The town's gate and its first machines stay in view between the counters and the buttons. The ground
     // still follows the finger.
-    const float widening = SquatScreenWidening();
+    const float widening = ScreenWidening();
     auto& camera = Self().Get<Camera>();
     camera.SetSize(camera.Size() * widening);
     dragSpeed *= widening;

@@ -7,9 +7,10 @@ namespace brindle {
 class PlayerInputController;
 class Text;
 
-/// A squat screen gives the bars and panels more of its height. A view widens by this much, as if the screen
-/// were taller, so that what it frames still fits between them. It is 1 on a phone.
-float SquatScreenWidening();
+/// A squat screen gives the bars and panels more of its height, and a screen taller than a 19.5:9 phone's is
+/// narrower. A view widens by this much, so that what it frames still fits between the bars and from side to
+/// side. It is 1 on most phones.
+float ScreenWidening();
 
 /// Pans the camera on its object up and down the town as the player drags, within bounds.
 class CameraMovement final : public Component {

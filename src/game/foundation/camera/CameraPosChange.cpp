@@ -33,7 +33,7 @@ void CameraPosChange::OpenPanel(Vec3 model) {
 }
 
 CameraPosChange::Framing CameraPosChange::WorkshopFraming(Vec3 model) const {
-    const float size = kWorkshopViewSize * SquatScreenWidening();
+    const float size = kWorkshopViewSize * ScreenWidening();
     // The camera looks down at a fixed pitch: the foot stands where the ground ahead of the screen's middle
     // rises to that share of the view.
     const float sinPitch = -Self().Forward().y;

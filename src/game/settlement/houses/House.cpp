@@ -42,6 +42,7 @@ void House::Describe(Fields& fields) {
     fields.Expect(houseFloor >= 0 && houseFloor < std::ssize(kFloorAreas), "houseFloor", "0, 1 or 2");
     fields.Required("clip", clip);
     fields.Optional("bedPoints", bedPoints);
+    fields.Optional("sleepSpots", sleepSpots);
     fields.Required("capacity", capacity);
 }
 
@@ -62,8 +63,17 @@ std::string_view House::GetHouseAreaMask() const {
     return kFloorAreas[houseFloor];
 }
 
-Object* House::GetRandBedPos() const {
-    return bedPoints ? Random::Pick(bedPoints->Children()) : nullptr;
+Object* House::TakeSpot(const Ref<Object>& spots, bool isRandom) {
+    if (!spots || spots->Children().empty()) return nullptr;
+    std::vector<Object*> free;
+    for (Object* spot : spots->Children()) {
+        if (std::ranges::find(_takenSpots, spot) == _takenSpots.end()) free.push_back(spot);
+    }
+    // More sleepers than beds share them, as they always could.
+    if (free.empty()) return isRandom ? Random::Pick(spots->Children()) : nullptr;
+    Object* spot = isRandom ? Random::Pick(free) : free.front();
+    _takenSpots.push_back(spot);
+    return spot;
 }
 
 void House::Build() {

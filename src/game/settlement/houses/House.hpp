@@ -46,8 +46,14 @@ public:
     Vec3 GetDoor() const { return door->Position(); }
     /// The name of its floor's navigation area.
     std::string_view GetHouseAreaMask() const;
-    /// Null for a house without bed points.
-    Object* GetRandBedPos() const;
+    /// A bed point drawn at random, among those that nobody lies in while there are any; null for a house
+    /// without bed points.
+    Object* GetRandBedPos() { return TakeSpot(bedPoints, /*isRandom=*/true); }
+    /// The first free place to lie down in front of the house; null for a house without any, or when all are
+    /// taken, and the sleeper then lies at the door.
+    Object* TakeSleepSpot() { return TakeSpot(sleepSpots, /*isRandom=*/false); }
+    /// Gives back a bed or a sleeping spot; null does nothing.
+    void LeaveSpot(const Object* spot) { std::erase(_takenSpots, spot); }
     SleepEffect& GetSleepEffect() const { return Self().Get<SleepEffect>(); }
 
     /// Makes it appear after a while, unless it stands or is being built.
@@ -62,6 +68,7 @@ private:
     static constexpr float kBuildSeconds = 3;
 
     virtual void OnLevelUp() {}
+    Object* TakeSpot(const Ref<Object>& spots, bool isRandom);
 
     float time = 0;
     int livingHuman = 1;
@@ -72,12 +79,15 @@ private:
     int houseFloor = 0;
     AudioClip clip;
     Ref<Object> bedPoints;
+    /// Whose children are where its sleepers lie, one each, so that none lies on another.
+    Ref<Object> sleepSpots;
     int capacity = 0;
 
     Ref<IFeedbackPlayer> _feedbackPlayer;
     TimerSystem _buildTimer{kBuildSeconds, *this};
     std::optional<LevelSystem> _levelSystem;
     Tween _anim;
+    std::vector<const Object*> _takenSpots;
     int _residents = 0;
     bool _isActive = false;
     bool _isBuilding = false;

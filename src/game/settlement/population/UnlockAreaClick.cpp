@@ -2,8 +2,14 @@
 
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
+#include "game/foundation/settings/IFeedbackPlayer.hpp"
 
 namespace brindle {
+namespace {
+
+constexpr float kOpenVolume = 1;
+
+}  // namespace
 
 void UnlockAreaClick::Describe(Fields& fields) {
     fields.Required("cost", cost);
@@ -11,6 +17,8 @@ void UnlockAreaClick::Describe(Fields& fields) {
     fields.Required("indicator", indicator);
     fields.Required("enoughColor", enoughColor);
     fields.Required("notEnoughColor", notEnoughColor);
+    fields.Optional("openEffect", openEffect);
+    fields.Optional("openClip", openClip);
 }
 
 void UnlockAreaClick::OnEnable() {
@@ -20,7 +28,11 @@ void UnlockAreaClick::OnEnable() {
 }
 
 void UnlockAreaClick::OnSelect() {
-    if (_money->CanAfford(cost)) Self().Destroy();
+    if (!_money->CanAfford(cost)) return;
+    if (openEffect) openEffect.Instantiate(Position(), Self().Rotation(), Self().Parent());
+    if (openClip) _feedbackPlayer->PlaySound(openClip, kOpenVolume);
+    _feedbackPlayer->Vibrate(HapticPreset::MediumImpact);
+    Self().Destroy();
 }
 
 void UnlockAreaClick::SetColorIndicator() {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWorkSecondsPerEnergy = 4;
 constexpr std::string_view kTownWithBunks = "Military";
+constexpr float kLieDownSeconds = 0.4F;
 
 }  // namespace
 
@@ -22,8 +23,10 @@ void OrderVillagerState::EnterState() {
 }
 
 void SleepVillagerState::EnterState() {
-    _villager.SleepTimer().SetDuration(_villager.GetHouse().Time());
-    _villager.MoveTo(_villager.GetHouse().GetDoor(), [this] { Sleep(); });
+    House& house = _villager.GetHouse();
+    _villager.SleepTimer().SetDuration(house.Time());
+    _spot = house.TakeSleepSpot();
+    _villager.MoveTo(_spot ? _spot->Position() : house.GetDoor(), [this] { Sleep(); });
 }
 
 void SleepVillagerState::Sleep() {
@@ -33,9 +36,17 @@ void SleepVillagerState::Sleep() {
     house.GetSleepEffect().PlaySleepEffect();
     house.GateAnims();
     // The villager's own scene, since during a hunt the active one is the hunt's.
-    const Object* bed = _villager.Self().Root().Name() == kTownWithBunks ? house.GetRandBedPos() : nullptr;
-    if (bed) {
-        _villager.WorkshopAnim().InitSleepMilitary(*bed);
+    if (_spot) {
+        // It looks in at its door, which slides open for it in the towns with sliding doors, and lies down
+        // along its own mat, as its neighbours do.
+        const Vec3 spot = _spot->Position();
+        _villager.Agent().Warp({spot.x, _villager.Position().y, spot.z});
+        _villager.Self().SetRotation(LookRotation(Flat(house.Position() - spot)));
+        _villager.RotateTo(spot + _spot->Forward(), kLieDownSeconds);
+    }
+    _bed = _villager.Self().Root().Name() == kTownWithBunks ? house.GetRandBedPos() : nullptr;
+    if (_bed) {
+        _villager.WorkshopAnim().InitSleepMilitary(*_bed);
     } else {
         _villager.WorkshopAnim().InitSleep();
     }
@@ -52,6 +63,9 @@ void SleepVillagerState::Wake() {
 }
 
 void SleepVillagerState::ExitState() {
+    House& house = _villager.GetHouse();
+    house.LeaveSpot(std::exchange(_spot, nullptr));
+    house.LeaveSpot(std::exchange(_bed, nullptr));
     _villager.Agent().SetAnchored(false);
     _villager.SleepTimer().StopTimer();
 }

@@ -5,6 +5,7 @@
 
 namespace brindle {
 
+class Object;
 class Villager;
 class Workshop;
 
@@ -40,6 +41,10 @@ public:
 private:
     void Sleep();
     void Wake();
+
+    /// What it holds of its house while it sleeps there; either may be null.
+    const Object* _spot = nullptr;
+    const Object* _bed = nullptr;
 };
 
 /// Walks to the next workshop, if there is one, waits for a place there and works off its last order.

@@ -24,6 +24,7 @@ public:
     void Describe(Fields& fields) override;
     void Construct(PoolManager& poolManager, SettingsManager& settingsManager);
     void OnEnable() override;
+    void Update() override;
 
     void StartSpawn();
     void SpawnZombie();
@@ -37,6 +38,7 @@ public:
 private:
     Routine Fill();
     void StartZombieSpawnTimer();
+    void KeepApart() const;
 
     /// The wander areas. Content leaves them disabled, so that they catch no taps.
     std::vector<Ref<BoxCollider>> boxColliders;

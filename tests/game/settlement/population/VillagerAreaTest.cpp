@@ -162,19 +162,24 @@ TEST_F(Population, TheCouncilAsksForAWorkshopOnlyUntilOneIsBought) {
     EXPECT_FALSE(Shows("Buy one in town"));
 }
 
-TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceAndTakesNothing) {
+TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceInAPuffAndTakesNothing) {
     Amend("town/Town.json", R"("/Gate")",
           R"("/Toll": {"extends": "town/UnlockSign", "place": [0, 0, 5]}, "/Gate")");
     Enter();
     const Ref<Object> sign = &At("Toll");
+    const Object& town = *sign->Parent();
     Money().SetCurrent(99);
     Tap("Toll");
     EXPECT_TRUE(sign);
+    EXPECT_EQ(town.FindChild("Cloud"), nullptr);
     Money().SetCurrent(100);
     Tap("Toll");
     RunFrames();
     EXPECT_FALSE(sign);
     EXPECT_EQ(Money().Current(), 100);
+    const Object* puff = town.FindChild("Cloud");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_LT(glm::distance(puff->Position(), Vec3(0, 0, 5)), 0.01F);
 }
 
 }  // namespace

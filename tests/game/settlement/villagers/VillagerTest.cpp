@@ -50,7 +50,8 @@ TEST_F(Villagers, CarryTheirGoodsHomeSleepPayACoinAndComeBack) {
     EXPECT_EQ(std::ssize(hands.Children()), villager.GetOrderData().order.initialAmount);
 
     ASSERT_TRUE(RunUntil(60, [&] { return villager.SleepTimer().GetRatio() > 0.95F; }));
-    EXPECT_LT(glm::distance(villager.Position(), villager.GetHouse().GetDoor()), 0.2F);
+    // On a mat before the door.
+    EXPECT_LT(glm::distance(villager.Position(), villager.GetHouse().GetDoor()), 1.2F);
     EXPECT_TRUE(villager.GetHouse().IsActive());
     EXPECT_TRUE(hands.Children().empty());
 
