@@ -44,8 +44,10 @@ bool IsSounding(ALuint source) {
 
 }  // namespace
 
-OpenAlDevice::OpenAlDevice() : _device(alcOpenDevice(nullptr)) {
-    if (_device) _context = alcCreateContext(_device, nullptr);
+OpenAlDevice::OpenAlDevice() : OpenAlDevice(alcOpenDevice(nullptr), nullptr) {}
+
+OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes) : _device(device) {
+    if (_device) _context = alcCreateContext(_device, attributes);
     if (!_context) {
         Log::Info("No sound device: playing silently");
         return;

@@ -16,7 +16,10 @@ namespace brindle {
 /// machine without a sound device it has no voices, and the game plays silently.
 class OpenAlDevice final : public AudioDevice {
 public:
+    /// The system's own output.
     OpenAlDevice();
+    /// Plays into a device that was opened elsewhere, such as one that renders on request, and closes it.
+    OpenAlDevice(ALCdevice* device, const ALCint* attributes);
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
     ~OpenAlDevice() override;
@@ -26,6 +29,8 @@ public:
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
+
+    ALCdevice* Device() const { return _device; }
 
 private:
     struct Voice {
