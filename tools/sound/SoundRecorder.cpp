@@ -4,15 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <AL/alext.h>
 #include <fmt/core.h>
 
-#include "host/headless/HeadlessHost.hpp"
 
 namespace brindle {
 namespace {
 
-constexpr int kChannels = 2;
+constexpr int kRate = LoopbackSpeaker::kRate;
+constexpr int kChannels = LoopbackSpeaker::kChannels;
 constexpr long kChunkFrames = 1024;
 /// A one-shot that rings on longer than this is cut: no cue of ours is near it.
 constexpr double kLongestCueSeconds = 10;
@@ -27,33 +26,6 @@ std::string CueName(const AudioClip& clip, float volume) {
 
 }  // namespace
 
-/// OpenAL's loopback device, which renders only when asked.
-struct SoundRecorder::Renderer {
-    static ALCdevice* Open() {
-        if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
-            throw std::runtime_error("OpenAL cannot render on request here");
-        auto* open =
-            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        return open(nullptr);
-    }
-
-    static constexpr std::array<ALCint, 11> kAttributes{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate,
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       ALC_HRTF_SOFT,        ALC_FALSE,      0};
-
-    Renderer()
-        : device(Open(), kAttributes.data()),
-          render(reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-              alcGetProcAddress(device.Device(), "alcRenderSamplesSOFT"))) {
-        if (!render) throw std::runtime_error("OpenAL did not open a device that renders on request");
-    }
-
-    OpenAlDevice device;
-    LPALCRENDERSAMPLESSOFT render;
-    long rendered = 0;
-};
-
-/// Stereo 32-bit float samples, whose lengths are filled in when it is closed.
 class SoundRecorder::WaveFile {
 public:
     explicit WaveFile(const std::string& path) : _file(std::fopen(path.c_str(), "wb")) {
@@ -105,8 +77,8 @@ private:
     long _frames = 0;
 };
 
-SoundRecorder::SoundRecorder(const HeadlessHost& host, const std::string& file)
-    : _host(host), _renderer(std::make_unique<Renderer>()), _mix(std::make_unique<WaveFile>(file)) {}
+SoundRecorder::SoundRecorder(std::function<double()> now, const std::string& file)
+    : _now(std::move(now)), _speaker(std::make_unique<LoopbackSpeaker>()), _mix(std::make_unique<WaveFile>(file)) {}
 
 SoundRecorder::~SoundRecorder() = default;
 
@@ -117,14 +89,14 @@ VoiceId SoundRecorder::Play(const AudioClip& clip, const Playback& playback) {
     Cue& cue = _cues[name];
     cue = {clip, std::max(cue.volume * static_cast<float>(cue.plays > 0), playback.volume), playback.loop,
            cue.plays + 1};
-    const VoiceId id = _renderer->device.Play(clip, playback);
+    const VoiceId id = _speaker->Device().Play(clip, playback);
     _voices[id] = name;
     return id;
 }
 
 void SoundRecorder::Adjust(VoiceId id, const Playback& playback) {
     CatchUp();
-    _renderer->device.Adjust(id, playback);
+    _speaker->Device().Adjust(id, playback);
     if (const auto voice = _voices.find(id); voice != _voices.end()) {
         Cue& cue = _cues.at(voice->second);
         cue.volume = std::max(cue.volume, playback.volume);
@@ -133,23 +105,28 @@ void SoundRecorder::Adjust(VoiceId id, const Playback& playback) {
 
 void SoundRecorder::Stop(VoiceId id) {
     CatchUp();
-    _renderer->device.Stop(id);
+    _speaker->Device().Stop(id);
 }
 
 bool SoundRecorder::IsPlaying(VoiceId id) const {
     CatchUp();
-    return _renderer->device.IsPlaying(id);
+    return _speaker->Device().IsPlaying(id);
 }
 
 void SoundRecorder::SetSuspended(bool suspended) {
     CatchUp();
-    _renderer->device.SetSuspended(suspended);
+    _speaker->Device().SetSuspended(suspended);
+}
+
+void SoundRecorder::Mix() {
+    CatchUp();
+    _speaker->Device().Mix();
 }
 
 void SoundRecorder::Finish() {
     CatchUp();
     _mix->Close();
-    for (const auto& [id, name] : _voices) _renderer->device.Stop(id);
+    for (const auto& [id, name] : _voices) _speaker->Device().Stop(id);
     _voices.clear();
 }
 
@@ -157,28 +134,28 @@ void SoundRecorder::WriteEachCue(const std::string& folder) {
     const auto seconds = [](double value) { return std::lround(value * kRate); };
     for (const auto& [name, cue] : _cues) {
         WaveFile file(fmt::format("{}/{}.wav", folder, name));
-        const VoiceId id = _renderer->device.Play(cue.clip, {.volume = cue.volume, .loop = cue.loop});
+        const VoiceId id = _speaker->Device().Play(cue.clip, {.volume = cue.volume, .loop = cue.loop});
         const double longest = cue.loop ? kLoopCueSeconds : kLongestCueSeconds;
-        for (double heard = 0; heard < longest && (cue.loop || _renderer->device.IsPlaying(id));
+        for (double heard = 0; heard < longest && (cue.loop || _speaker->Device().IsPlaying(id));
              heard += kCueStepSeconds) {
             Render(file, seconds(kCueStepSeconds));
         }
-        _renderer->device.Stop(id);
+        _speaker->Device().Stop(id);
         Render(file, seconds(kCueTailSeconds));
     }
 }
 
 void SoundRecorder::CatchUp() const {
-    const long due = std::lround(_host.Elapsed() * kRate);
-    if (due > _renderer->rendered) Render(*_mix, due - _renderer->rendered);
-    _renderer->rendered = std::max(due, _renderer->rendered);
+    const long due = std::lround(_now() * kRate);
+    if (due > _rendered) Render(*_mix, due - _rendered);
+    _rendered = std::max(due, _rendered);
 }
 
 void SoundRecorder::Render(WaveFile& file, long frames) const {
     std::array<float, kChunkFrames * kChannels> chunk{};
     for (long left = frames; left > 0; left -= kChunkFrames) {
         const long count = std::min(left, kChunkFrames);
-        _renderer->render(_renderer->device.Device(), chunk.data(), static_cast<ALCsizei>(count));
+        _speaker->Render({chunk.data(), static_cast<std::size_t>(count * kChannels)});
         file.Append(chunk.data(), count);
     }
 }

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/common/OpenAlDevice.hpp"
+#include "tools/sound/LoopbackSpeaker.hpp"
 
 namespace brindle {
 
-class HeadlessHost;
-
-/// The game's own mix, as OpenAL renders it for the speaker, written to a float WAV file in step with the
-/// frames of a headless run: each sound starts at the moment of play at which the game asked for it. It
-/// renders without a limiter on the output, as a browser plays.
+/// The game's own mix, written to a float WAV file in step with the frames of a headless run: each sound starts
+/// at the moment of play at which the game asked for it.
 class SoundRecorder final : public AudioDevice {
 public:
-    static constexpr int kRate = 48000;
-
     /// One clip at one volume, as the game played it: a loop at the loudest that it was turned to.
     struct Cue {
         AudioClip clip;
@@ -27,8 +23,9 @@ public:
         int plays = 0;
     };
 
-    /// Throws `std::runtime_error` when OpenAL cannot render on request, or the file cannot be written.
-    SoundRecorder(const HeadlessHost& host, const std::string& file);
+    /// `now` is how far the run has played, in seconds. Throws `std::runtime_error` when OpenAL cannot render
+    /// on request, or the file cannot be written.
+    SoundRecorder(std::function<double()> now, const std::string& file);
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
     ~SoundRecorder() override;
@@ -38,6 +35,7 @@ public:
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
+    void Mix() override;
 
     /// Renders up to the host's time, and closes the file.
     void Finish();
@@ -47,15 +45,16 @@ public:
     void WriteEachCue(const std::string& folder);
 
 private:
-    struct Renderer;
+    /// Stereo 32-bit float samples, whose lengths are filled in when it is closed.
     class WaveFile;
 
     /// Brings the file up to the host's time. Any change to the sounds comes after it.
     void CatchUp() const;
     void Render(WaveFile& file, long frames) const;
 
-    const HeadlessHost& _host;
-    std::unique_ptr<Renderer> _renderer;
+    std::function<double()> _now;
+    std::unique_ptr<LoopbackSpeaker> _speaker;
+    mutable long _rendered = 0;
     std::unique_ptr<WaveFile> _mix;
     std::map<std::string, Cue> _cues;
     /// The cue that each voice plays.

@@ -9,11 +9,14 @@
 #include <AL/alc.h>
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/MixLevel.hpp"
 
 namespace brindle {
 
-/// Plays sound through OpenAL on a fixed set of voices, decoding each clip when it is first heard. On a
-/// machine without a sound device it has no voices, and the game plays silently.
+/// Plays sound through OpenAL on a fixed set of voices, decoding each clip when it is first heard. It holds the
+/// sum of its voices under a ceiling, turning all of them down together when many sound at once, and starts a
+/// clip only once in the same moment. On a machine without a sound device it has no voices, and the game plays
+/// silently.
 class OpenAlDevice final : public AudioDevice {
 public:
     /// The system's own output.
@@ -29,6 +32,7 @@ public:
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
+    void Mix() override { Balance(); }
 
     ALCdevice* Device() const { return _device; }
 
@@ -37,17 +41,27 @@ private:
         ALuint source = 0;
         ALuint buffer = 0;
         VoiceId id = VoiceId::None;
-        bool loop = false;
+        Playback playback;
+    };
+    struct Decoded {
+        ALuint buffer = 0;
+        SoundShape shape;
     };
 
-    ALuint BufferOf(const AudioClip& clip);
+    /// The clip's samples in a new buffer, or no buffer.
+    static Decoded Decode(const AudioClip& clip);
+    const Decoded& DecodedOf(const AudioClip& clip);
+    /// Null when the clip has only just started on another voice.
     Voice* ChooseVoice(ALuint buffer);
     Voice* Find(VoiceId id);
+    /// Gives every voice its gain, with the voice that is about to start counted in.
+    void Balance(const Voice* starting = nullptr);
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
     std::vector<Voice> _voices;
-    std::map<std::string, ALuint, std::less<>> _buffers;
+    std::map<std::string, Decoded, std::less<>> _decoded;
+    std::map<ALuint, const SoundShape*> _shapes;
     std::uint32_t _playCount = 0;
 };
 
