@@ -16,11 +16,12 @@ const effectPeak = 0.7;
 // of full volume can still be as loud as the others. A sound played at full volume is baked this loud, in
 // LUFS over its loudest 400 ms; in the game that is -16 LUFS, two LU above the whole mix's -18, as a moment
 // that stands out of it should be.
-const cueLoudness = -25;
+const cueLoudness = -23;
 // A sound's peaks stay within this many dB of its loudness, so that a few of them at once leave room; and the
 // limiter takes at most this much off them, which the ear hears as a firmer sound rather than a squashed one.
-const mostPeakOverLoudness = 14;
-const mostLimiting = 6;
+const mostPeakOverLoudness = 11;
+const mostLimiting = 8;
+const leastPeakOverLoudness = 8;
 // The music, over the whole of its loop: -28 LUFS in the game, a bed ten LU under the mix.
 const musicLoudness = -37;
 const silence = 0.004;
@@ -97,15 +98,17 @@ const encode = (samples, rate, quality) =>
 
 const gainFor = (decibels) => 10 ** (decibels / 20);
 
-/** Brings the sound to that loudness, holding its peaks within the ceiling; the limiter takes some loudness
- * away, which the next pass gives back. */
+/**
+ * Brings the sound to that loudness, holding its peaks within the ceiling; the limiter takes some loudness
+ * away, which the next pass gives back. A very short sound, a tick, may not get there: over 400 ms it cannot be
+ * as loud as a longer one within the same peaks, and it stays as loud as they allow.
+ */
 function toLoudness(samples, loudness, measure, ceiling) {
     let shaped = samples;
     for (let pass = 0; pass === 0 || (pass < 20 && Math.abs(measure(shaped) - loudness) > 0.2); pass++) {
         const scale = gainFor(loudness - measure(shaped));
         shaped = limit(shaped.map((sample) => sample * scale), ceiling);
     }
-    if (measure(shaped) < loudness - 0.5) throw new Error(`it cannot reach ${loudness} LUFS within its peaks`);
     return shaped;
 }
 
@@ -118,7 +121,8 @@ function renderEffect(recipe) {
     const measure = loop ? loudnessOfWhole : loudestMoment;
     // Louder in the file by as much as the game turns it down, as far as its peaks allow.
     const peakOverLoudness = 20 * Math.log10(peakOf(shaped)) - measure(shaped);
-    const loudest = 20 * Math.log10(effectPeak) - Math.max(0, peakOverLoudness - mostLimiting);
+    const loudest =
+        20 * Math.log10(effectPeak) - Math.max(leastPeakOverLoudness, peakOverLoudness - mostLimiting);
     const wanted = Math.min(cueLoudness + loudness - 20 * Math.log10(played), loudest);
     const ceiling = Math.min(effectPeak, gainFor(wanted + mostPeakOverLoudness));
     return encode(toLoudness(shaped, wanted, measure, ceiling), 22050, 0);

@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-
 namespace brindle {
 namespace {
 
@@ -18,7 +17,8 @@ constexpr double kLongestCueSeconds = 10;
 /// A loop is heard for this long alone: the music plays through once.
 constexpr double kLoopCueSeconds = 46;
 constexpr double kCueTailSeconds = 0.4;
-constexpr double kCueStepSeconds = 0.05;
+constexpr float kCueStepSeconds = 0.05F;
+constexpr float kSettleSeconds = 10;
 
 std::string CueName(const AudioClip& clip, float volume) {
     return fmt::format("{}@{:.2f}", clip.name, volume);
@@ -52,7 +52,8 @@ public:
 
 private:
     void Word(std::uint32_t value, int bytes) {
-        for (int byte = 0; byte < bytes; ++byte) std::fputc(static_cast<int>((value >> (8 * byte)) & 0xFFU), _file);
+        for (int byte = 0; byte < bytes; ++byte)
+            std::fputc(static_cast<int>((value >> (8 * byte)) & 0xFFU), _file);
     }
 
     void WriteHeader() {
@@ -78,7 +79,9 @@ private:
 };
 
 SoundRecorder::SoundRecorder(std::function<double()> now, const std::string& file)
-    : _now(std::move(now)), _speaker(std::make_unique<LoopbackSpeaker>()), _mix(std::make_unique<WaveFile>(file)) {}
+    : _now(std::move(now)),
+      _speaker(std::make_unique<LoopbackSpeaker>()),
+      _mix(std::make_unique<WaveFile>(file)) {}
 
 SoundRecorder::~SoundRecorder() = default;
 
@@ -118,9 +121,9 @@ void SoundRecorder::SetSuspended(bool suspended) {
     _speaker->Device().SetSuspended(suspended);
 }
 
-void SoundRecorder::Mix() {
+void SoundRecorder::Mix(float seconds) {
     CatchUp();
-    _speaker->Device().Mix();
+    _speaker->Device().Mix(seconds);
 }
 
 void SoundRecorder::Finish() {
@@ -132,15 +135,19 @@ void SoundRecorder::Finish() {
 
 void SoundRecorder::WriteEachCue(const std::string& folder) {
     const auto seconds = [](double value) { return std::lround(value * kRate); };
+    OpenAlDevice& device = _speaker->Device();
     for (const auto& [name, cue] : _cues) {
+        // Long enough a silence that the mix forgets what sounded before.
+        device.Mix(kSettleSeconds);
         WaveFile file(fmt::format("{}/{}.wav", folder, name));
-        const VoiceId id = _speaker->Device().Play(cue.clip, {.volume = cue.volume, .loop = cue.loop});
+        const VoiceId id = device.Play(cue.clip, {.volume = cue.volume, .loop = cue.loop});
         const double longest = cue.loop ? kLoopCueSeconds : kLongestCueSeconds;
-        for (double heard = 0; heard < longest && (cue.loop || _speaker->Device().IsPlaying(id));
+        for (double heard = 0; heard < longest && (cue.loop || device.IsPlaying(id));
              heard += kCueStepSeconds) {
             Render(file, seconds(kCueStepSeconds));
+            device.Mix(kCueStepSeconds);
         }
-        _speaker->Device().Stop(id);
+        device.Stop(id);
         Render(file, seconds(kCueTailSeconds));
     }
 }

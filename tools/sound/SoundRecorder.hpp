@@ -11,8 +11,8 @@
 
 namespace brindle {
 
-/// The game's own mix, written to a float WAV file in step with the frames of a headless run: each sound starts
-/// at the moment of play at which the game asked for it.
+/// The game's own mix, written to a float WAV file in step with the frames of a headless run: each sound
+/// starts at the moment of play at which the game asked for it.
 class SoundRecorder final : public AudioDevice {
 public:
     /// One clip at one volume, as the game played it: a loop at the loudest that it was turned to.
@@ -35,7 +35,7 @@ public:
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
-    void Mix() override;
+    void Mix(float seconds) override;
 
     /// Renders up to the host's time, and closes the file.
     void Finish();

@@ -8,11 +8,13 @@ namespace brindle {
 namespace {
 
 constexpr float kFullScale = 32768;
-// A peak is foreseen this far ahead: long enough to see every attack that starts now, short enough that an old
-// sound's loud start does not count.
+// A peak is foreseen this far ahead: long enough to see every attack that starts now, short enough that an
+// old sound's loud start does not count.
 constexpr double kPeakAheadSeconds = 0.05;
-// Loudness is judged over this long, as a meter does.
+// A moment's loudness is judged over this long, as a meter does; a stretch's follows what sounded over about
+// this long.
 constexpr double kPowerAheadSeconds = 0.4;
+constexpr double kRecentSeconds = 3;
 
 }  // namespace
 
@@ -49,7 +51,16 @@ float SoundShape::PowerAt(double seconds, bool loop) const {
     return step >= 0 ? _powers[step] : 0;
 }
 
-float MixGain(std::span<const SoundingVoice> voices, const MixCeiling& ceiling) {
+void MixLevel::Advance(std::span<const SoundingVoice> voices, double seconds) {
+    double power = 0;
+    for (const SoundingVoice& voice : voices) {
+        power +=
+            static_cast<double>(voice.gain * voice.gain) * voice.shape->PowerAt(voice.seconds, voice.loop);
+    }
+    _recent += (power - _recent) * std::min(1.0, seconds / kRecentSeconds);
+}
+
+float MixLevel::Gain(std::span<const SoundingVoice> voices) const {
     float loudestPeak = 0;
     double power = 0;
     const auto powerSteps = static_cast<int>(std::lround(kPowerAheadSeconds / SoundShape::kStepSeconds));
@@ -65,10 +76,12 @@ float MixGain(std::span<const SoundingVoice> voices, const MixCeiling& ceiling) 
         loudestPeak = std::max(loudestPeak, peak);
     }
     power /= powerSteps;
-    float gain = 1;
-    if (loudestPeak > ceiling.peak) gain = ceiling.peak / loudestPeak;
-    if (power > ceiling.power) gain = std::min(gain, static_cast<float>(std::sqrt(ceiling.power / power)));
-    return gain;
+    // The gain that brings a mean square down to its ceiling.
+    const auto within = [](double ceiling, double meanSquare) {
+        return meanSquare > ceiling ? static_cast<float>(std::sqrt(ceiling / meanSquare)) : 1.0F;
+    };
+    const float peakGain = loudestPeak > _ceiling.peak ? _ceiling.peak / loudestPeak : 1;
+    return std::min({peakGain, within(_ceiling.moment, power), within(_ceiling.recent, _recent)});
 }
 
 }  // namespace brindle

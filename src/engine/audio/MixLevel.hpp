@@ -38,12 +38,25 @@ struct SoundingVoice {
 
 /// What the sum of the voices may reach, in the units of a clip's samples times its gain.
 struct MixCeiling {
-    float peak = 1;   ///< The loudest sample of the sum, were every voice's peaks to fall together.
-    float power = 1;  ///< The mean square of the sum over the next 400 ms, were the voices unrelated.
+    float peak = 1;    ///< The loudest sample of the sum, were every voice's peaks to fall together.
+    float moment = 1;  ///< The mean square of the sum over the next 400 ms, were the voices unrelated.
+    float recent = 1;  ///< The same over the last few seconds: a busy stretch is held nearer the mix's level
+                       ///< than a moment that stands out of it.
 };
 
-/// The gain that every voice is given, so that all of them together stay under the ceiling for the coming
-/// moment: 1 while there is room. A crowd of sounds is then as loud as a few, and never distorts.
-float MixGain(std::span<const SoundingVoice> voices, const MixCeiling& ceiling);
+/// The gain that every voice is given, so that all of them together stay under the ceiling: 1 while there is
+/// room. A crowd of sounds is then about as loud as a few, and never distorts.
+class MixLevel {
+public:
+    explicit MixLevel(const MixCeiling& ceiling) : _ceiling(ceiling) {}
+
+    /// Time has passed, with these voices sounding.
+    void Advance(std::span<const SoundingVoice> voices, double seconds);
+    float Gain(std::span<const SoundingVoice> voices) const;
+
+private:
+    MixCeiling _ceiling;
+    double _recent = 0;
+};
 
 }  // namespace brindle

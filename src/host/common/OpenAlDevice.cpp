@@ -17,22 +17,26 @@ constexpr std::size_t kVoiceCount = 24;
 constexpr int kMostVoicesPerClip = 3;
 // Two starts of one clip closer than this would sound as one, twice as loud.
 constexpr float kSameMomentSeconds = 0.05F;
-// The sounds are baked a quarter as loud as they are heard, so that one that the game plays at a tenth of full
-// volume can still be as loud as the others (art/README.md).
+// The sounds are baked a quarter as loud as they are heard, so that one that the game plays at a tenth of
+// full volume can still be as loud as the others (art/README.md).
 constexpr float kMasterGain = 4;
 // A sound at the listener reaches each of two speakers at this share of its gain, in OpenAL and in a browser.
 constexpr float kCentre = 0.7071F;
 // What reaches a speaker: peaks a little under full scale, since the speaker's own converter overshoots
-// between samples, and a loudness, over 400 ms, three LU above the mix's -18 LUFS. A meter's loudness is
-// -0.691 dB + 10 log10 of the mean square summed over both speakers.
+// between samples; a moment, over 400 ms, at most five LU above the mix's -18 LUFS, and a busy stretch near
+// it. A meter's loudness is -0.691 dB + 10 log10 of the mean square summed over both speakers.
 constexpr float kSpeakerPeak = 0.75F;
-constexpr float kSpeakerLoudness = -15;
+constexpr float kMomentLoudness = -13;
+constexpr float kRecentLoudness = -16;
 
 /// The speakers' ceiling, in the units of the voices: a clip's samples times its gain.
 MixCeiling VoiceCeiling() {
     const float toSpeaker = kMasterGain * kCentre;
-    return {.peak = kSpeakerPeak / toSpeaker,
-            .power = std::pow(10.0F, (kSpeakerLoudness + 0.691F) / 10) / (2 * toSpeaker * toSpeaker)};
+    const auto power = [&](float loudness) {
+        return std::pow(10.0F, (loudness + 0.691F) / 10) / (2 * toSpeaker * toSpeaker);
+    };
+    return {
+        .peak = kSpeakerPeak / toSpeaker, .moment = power(kMomentLoudness), .recent = power(kRecentLoudness)};
 }
 
 bool IsSounding(ALuint source) {
@@ -51,7 +55,8 @@ float SecondsIn(ALuint source) {
 
 OpenAlDevice::OpenAlDevice() : OpenAlDevice(alcOpenDevice(nullptr), nullptr) {}
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes) : _device(device) {
+OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes)
+    : _device(device), _level(VoiceCeiling()) {
     if (_device) _context = alcCreateContext(_device, attributes);
     if (!_context) {
         Log::Info("No sound device: playing silently");
@@ -128,7 +133,8 @@ OpenAlDevice::Decoded OpenAlDevice::Decode(const AudioClip& clip) {
     Decoded decoded;
     if (count > 0 && channels == 1) {
         alGenBuffers(1, &decoded.buffer);
-        alBufferData(decoded.buffer, AL_FORMAT_MONO16, samples, count * static_cast<int>(sizeof(short)), rate);
+        alBufferData(decoded.buffer, AL_FORMAT_MONO16, samples, count * static_cast<int>(sizeof(short)),
+                     rate);
         decoded.shape = SoundShape({samples, static_cast<std::size_t>(count)}, rate);
     } else {
         Log::Error("The sound \"{}\" is not mono Vorbis", clip.name);
@@ -166,7 +172,12 @@ OpenAlDevice::Voice* OpenAlDevice::ChooseVoice(ALuint buffer) {
     return idle ? idle : oldest;
 }
 
-void OpenAlDevice::Balance(const Voice* starting) {
+void OpenAlDevice::Mix(float seconds) {
+    _level.Advance(Sounding(), seconds);
+    Balance();
+}
+
+std::vector<SoundingVoice> OpenAlDevice::Sounding(const Voice* starting) const {
     std::vector<SoundingVoice> sounding;
     for (const Voice& voice : _voices) {
         const bool isStarting = &voice == starting;
@@ -174,7 +185,11 @@ void OpenAlDevice::Balance(const Voice* starting) {
         sounding.push_back({_shapes.at(voice.buffer), isStarting ? 0 : SecondsIn(voice.source),
                             voice.playback.volume, voice.playback.pitch, voice.playback.loop});
     }
-    const float gain = MixGain(sounding, VoiceCeiling());
+    return sounding;
+}
+
+void OpenAlDevice::Balance(const Voice* starting) {
+    const float gain = _level.Gain(Sounding(starting));
     for (const Voice& voice : _voices) alSourcef(voice.source, AL_GAIN, voice.playback.volume * gain);
 }
 

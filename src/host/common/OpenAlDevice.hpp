@@ -13,10 +13,10 @@
 
 namespace brindle {
 
-/// Plays sound through OpenAL on a fixed set of voices, decoding each clip when it is first heard. It holds the
-/// sum of its voices under a ceiling, turning all of them down together when many sound at once, and starts a
-/// clip only once in the same moment. On a machine without a sound device it has no voices, and the game plays
-/// silently.
+/// Plays sound through OpenAL on a fixed set of voices, decoding each clip when it is first heard. It holds
+/// the sum of its voices under a ceiling, turning all of them down together when many sound at once, and
+/// starts a clip only once in the same moment. On a machine without a sound device it has no voices, and the
+/// game plays silently.
 class OpenAlDevice final : public AudioDevice {
 public:
     /// The system's own output.
@@ -32,7 +32,7 @@ public:
     void Stop(VoiceId id) override;
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
-    void Mix() override { Balance(); }
+    void Mix(float seconds) override;
 
     ALCdevice* Device() const { return _device; }
 
@@ -54,7 +54,9 @@ private:
     /// Null when the clip has only just started on another voice.
     Voice* ChooseVoice(ALuint buffer);
     Voice* Find(VoiceId id);
-    /// Gives every voice its gain, with the voice that is about to start counted in.
+    /// What sounds now, with the voice that is about to start counted in.
+    std::vector<SoundingVoice> Sounding(const Voice* starting = nullptr) const;
+    /// Gives every voice its gain.
     void Balance(const Voice* starting = nullptr);
 
     ALCdevice* _device = nullptr;
@@ -63,6 +65,7 @@ private:
     std::map<std::string, Decoded, std::less<>> _decoded;
     std::map<ALuint, const SoundShape*> _shapes;
     std::uint32_t _playCount = 0;
+    MixLevel _level;
 };
 
 }  // namespace brindle

@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
 void Record(const SoundPlay& play, const std::filesystem::path& folder) {
     Content content(ReadGameFiles());
     HeadlessHost host(content, GameTypes());
-    SoundRecorder recorder([&host] { return host.Elapsed(); }, (folder / fmt::format("{}.wav", play.name)).string());
+    SoundRecorder recorder([&host] { return host.Elapsed(); },
+                           (folder / fmt::format("{}.wav", play.name)).string());
     host.Settings().audio = &recorder;
     try {
         host.Launch(kFirstScene);
