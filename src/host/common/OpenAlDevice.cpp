@@ -28,6 +28,8 @@ constexpr float kCentre = 0.7071F;
 constexpr float kSpeakerPeak = 0.75F;
 constexpr float kMomentLoudness = -13;
 constexpr float kRecentLoudness = -16;
+// When the crowd thins, the gain comes back up this fast, so that the music does not leap up after each shot.
+constexpr float kReleaseDecibelsPerSecond = 20;
 
 /// The speakers' ceiling, in the units of the voices: a clip's samples times its gain.
 MixCeiling VoiceCeiling() {
@@ -105,10 +107,7 @@ void OpenAlDevice::Adjust(VoiceId id, const Playback& playback) {
 }
 
 void OpenAlDevice::Stop(VoiceId id) {
-    if (const Voice* voice = Find(id)) {
-        alSourceStop(voice->source);
-        Balance();
-    }
+    if (const Voice* voice = Find(id)) alSourceStop(voice->source);
 }
 
 bool OpenAlDevice::IsPlaying(VoiceId id) const {
@@ -173,8 +172,11 @@ OpenAlDevice::Voice* OpenAlDevice::ChooseVoice(ALuint buffer) {
 }
 
 void OpenAlDevice::Mix(float seconds) {
-    _level.Advance(Sounding(), seconds);
-    Balance();
+    const std::vector<SoundingVoice> sounding = Sounding();
+    _level.Advance(sounding, seconds);
+    const float release = std::pow(10.0F, kReleaseDecibelsPerSecond * seconds / 20);
+    _gain = std::min(_level.Gain(sounding), _gain * release);
+    ApplyGain();
 }
 
 std::vector<SoundingVoice> OpenAlDevice::Sounding(const Voice* starting) const {
@@ -189,8 +191,17 @@ std::vector<SoundingVoice> OpenAlDevice::Sounding(const Voice* starting) const {
 }
 
 void OpenAlDevice::Balance(const Voice* starting) {
-    const float gain = _level.Gain(Sounding(starting));
-    for (const Voice& voice : _voices) alSourcef(voice.source, AL_GAIN, voice.playback.volume * gain);
+    _gain = std::min(_gain, _level.Gain(Sounding(starting)));
+    ApplyGain();
+}
+
+void OpenAlDevice::ApplyGain() {
+    for (Voice& voice : _voices) {
+        const float gain = voice.playback.volume * _gain;
+        if (gain == voice.gain) continue;
+        voice.gain = gain;
+        alSourcef(voice.source, AL_GAIN, gain);
+    }
 }
 
 OpenAlDevice::Voice* OpenAlDevice::Find(VoiceId id) {

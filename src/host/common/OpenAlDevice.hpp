@@ -42,6 +42,7 @@ private:
         ALuint buffer = 0;
         VoiceId id = VoiceId::None;
         Playback playback;
+        float gain = -1;  ///< What OpenAL was last given.
     };
     struct Decoded {
         ALuint buffer = 0;
@@ -56,8 +57,9 @@ private:
     Voice* Find(VoiceId id);
     /// What sounds now, with the voice that is about to start counted in.
     std::vector<SoundingVoice> Sounding(const Voice* starting = nullptr) const;
-    /// Gives every voice its gain.
+    /// Turns every voice down at once if what sounds, and is about to, needs it; `Mix` turns them back up.
     void Balance(const Voice* starting = nullptr);
+    void ApplyGain();
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
@@ -66,6 +68,8 @@ private:
     std::map<ALuint, const SoundShape*> _shapes;
     std::uint32_t _playCount = 0;
     MixLevel _level;
+    /// What every voice's volume is multiplied by.
+    float _gain = 1;
 };
 
 }  // namespace brindle
