@@ -18,7 +18,7 @@ constexpr int kMostVoicesPerClip = 3;
 // Two starts of one clip closer than this would sound as one, twice as loud.
 constexpr float kSameMomentSeconds = 0.05F;
 // The sounds are baked a quarter as loud as they are heard, so that one that the game plays at a tenth of
-// full volume can still be as loud as the others (art/README.md).
+// full volume can still be as loud as the others (docs/sound.md).
 constexpr float kMasterGain = 4;
 // A sound at the listener reaches each of two speakers at this share of its gain, in OpenAL and in a browser.
 constexpr float kCentre = 0.7071F;
