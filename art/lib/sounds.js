@@ -2,16 +2,28 @@
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { about, cacheFor, packagePath, readList } from './files.js';
+import { limit, loudestMoment, loudnessOfWhole } from './loudness.js';
 import { mixDown, play, sampleRate } from './synth.js';
 
 const { Params, SoundEffect } = createRequire(import.meta.url)('jsfxr');
 
-const cached = cacheFor('sounds.js', 'synth.js');
+const cached = cacheFor('sounds.js', 'synth.js', 'loudness.js');
 const rawFormat = ['-t', 'f32', '-r', `${sampleRate}`, '-c', '1'];
 const waves = ['square', 'saw', 'sine', 'noise'];
-// Vorbis overshoots the peaks that it is given, and effects pile up in a fight.
+// Vorbis overshoots the peaks that it is given.
 const effectPeak = 0.7;
-const musicPeak = 0.17;
+// The game plays the mix four times as loud as it is baked (+12 dB), so that a sound that it plays at a tenth
+// of full volume can still be as loud as the others. A sound played at full volume is baked this loud, in
+// LUFS over its loudest 400 ms; in the game that is -16 LUFS, two LU above the whole mix's -18, as a moment
+// that stands out of it should be.
+const cueLoudness = -23;
+// A sound's peaks stay within this many dB of its loudness, so that a few of them at once leave room; and the
+// limiter takes at most this much off them, which the ear hears as a firmer sound rather than a squashed one.
+const mostPeakOverLoudness = 11;
+const mostLimiting = 8;
+const leastPeakOverLoudness = 8;
+// The music, over the whole of its loop: -28 LUFS in the game, a bed ten LU under the mix.
+const musicLoudness = -37;
 const silence = 0.004;
 
 // -R makes dither and stream numbers repeatable: the same sources bake to the same bytes.
@@ -19,8 +31,10 @@ const sox = (words, input) => execFileSync('sox', ['-R', '-V1', ...words], { inp
 const toBytes = (samples) => Buffer.from(samples.buffer, samples.byteOffset, samples.byteLength);
 const toSamples = (bytes) => new Float32Array(Uint8Array.from(bytes).buffer);
 
+const peakOf = (samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+
 function normalise(samples, peak) {
-    const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+    const loudest = peakOf(samples);
     if (!(loudest > 0)) throw new Error('it is silent');
     return samples.map((sample) => (sample * peak) / loudest);
 }
@@ -82,18 +96,43 @@ const encode = (samples, rate, quality) =>
         toBytes(samples),
     );
 
+const gainFor = (decibels) => 10 ** (decibels / 20);
+
+/**
+ * Brings the sound to that loudness, holding its peaks within the ceiling; the limiter takes some loudness
+ * away, which the next pass gives back. A very short sound, a tick, may not get there: over 400 ms it cannot be
+ * as loud as a longer one within the same peaks, and it stays as loud as they allow.
+ */
+function toLoudness(samples, loudness, measure, ceiling) {
+    let shaped = samples;
+    for (let pass = 0; pass === 0 || (pass < 20 && Math.abs(measure(shaped) - loudness) > 0.2); pass++) {
+        const scale = gainFor(loudness - measure(shaped));
+        shaped = limit(shaped.map((sample) => sample * scale), ceiling);
+    }
+    return shaped;
+}
+
 function renderEffect(recipe) {
     const layers = [recipe].flat();
-    const { level = 1, loop } = layers[0];
+    const { loudness = 0, played = 1, loop } = layers[0];
+    if (!(played > 0 && played <= 1)) throw new Error('"played" must be above 0, and at most 1');
     const mixed = renderLayers(layers);
     const shaped = loop ? wrap(mixed, loop) : trim(normalise(mixed, 1));
-    return encode(normalise(shaped, effectPeak * level), 22050, 0);
+    const measure = loop ? loudnessOfWhole : loudestMoment;
+    // Louder in the file by as much as the game turns it down, as far as its peaks allow.
+    const peakOverLoudness = 20 * Math.log10(peakOf(shaped)) - measure(shaped);
+    const loudest =
+        20 * Math.log10(effectPeak) - Math.max(leastPeakOverLoudness, peakOverLoudness - mostLimiting);
+    const wanted = Math.min(cueLoudness + loudness - 20 * Math.log10(played), loudest);
+    const ceiling = Math.min(effectPeak, gainFor(wanted + mostPeakOverLoudness));
+    return encode(toLoudness(shaped, wanted, measure, ceiling), 22050, 0);
 }
 
 function renderMusic({ beatsPerMinute, bars, swing, effects, voices }) {
     const step = 30 / beatsPerMinute;
     const mixed = renderLayers(voices.map((voice) => ({ ...voice, step, swing })));
-    return encode(normalise(wrap(treat(mixed, effects), bars * 8 * step), musicPeak), 22050, 4);
+    const looped = wrap(treat(mixed, effects), bars * 8 * step);
+    return encode(toLoudness(looped, musicLoudness, loudnessOfWhole, effectPeak), 22050, 4);
 }
 
 export function bakeSounds() {

@@ -3,6 +3,7 @@
 #include "host/common/OpenAlDevice.hpp"
 #include "host/native/GameFiles.hpp"
 #include "tests/support/Stage.hpp"
+#include "tools/sound/LoopbackSpeaker.hpp"
 
 namespace brindle {
 namespace {
@@ -48,6 +49,76 @@ TEST_F(OpenAl, KeepsAVolleyOfOneClipFromCrowdingOutTheOthers) {
     const VoiceId fanfare = device.Play(LongClip("fanfare"), kSlowly);
     for (int shot = 0; shot < 100; ++shot) device.Play(LongClip("shot"), kSlowly);
     EXPECT_TRUE(device.IsPlaying(fanfare));
+}
+
+/// The mix as a speaker gets it, rendered on request from the baked sounds.
+class Mix : public testing::Test {
+protected:
+    AudioClip Clip(const std::string& name) const { return {name, _baked.at("art/sounds/" + name + ".ogg")}; }
+
+    struct Heard {
+        float peak = 0;
+        double power = 0;  ///< The mean square.
+    };
+
+    /// What plays for that long, a game's frame at a time.
+    Heard Listen(double seconds) {
+        constexpr int kFramesPerSecond = 60;
+        const auto frames = static_cast<int>(seconds * kFramesPerSecond);
+        std::vector<float> samples(static_cast<std::size_t>(LoopbackSpeaker::kRate / kFramesPerSecond) * 2);
+        Heard heard;
+        for (int frame = 0; frame < frames; ++frame) {
+            _device.Mix(1.0F / kFramesPerSecond);
+            _speaker.Render(samples);
+            for (const float sample : samples) {
+                heard.peak = std::max(heard.peak, std::abs(sample));
+                heard.power +=
+                    static_cast<double>(sample) * sample / static_cast<double>(samples.size() * frames);
+            }
+        }
+        return heard;
+    }
+
+    const ContentFiles _baked = ReadGameFiles();
+    LoopbackSpeaker _speaker;
+    OpenAlDevice& _device = _speaker.Device();
+};
+
+TEST_F(Mix, HoldsTheBusiestMomentUnderTheCeilingWithoutSilencingIt) {
+    // A boss fight with every seat firing, as the chest opens.
+    const std::vector<std::pair<std::string, float>> crowd{{"shotPistol", 0.5F},  {"shotRifle", 0.5F},
+                                                           {"shotSmg", 0.5F},     {"shotShotgun", 0.5F},
+                                                           {"shotSniper", 0.5F},  {"missile", 0.5F},
+                                                           {"explosion", 0.75F},  {"bossRoar", 0.6F},
+                                                           {"zombieDie1", 0.25F}, {"zombieDie2", 0.25F},
+                                                           {"zombieDie3", 0.25F}, {"chestOpen", 1},
+                                                           {"coins", 1},          {"win", 1}};
+    float peaks = 0;
+    double loudestAlone = 0;
+    for (const auto& [name, volume] : crowd) {
+        const VoiceId voice = _device.Play(Clip(name), {.volume = volume});
+        const Heard alone = Listen(1);
+        _device.Stop(voice);
+        peaks += alone.peak;
+        loudestAlone = std::max(loudestAlone, alone.power);
+    }
+    ASSERT_GT(peaks, 1) << "together they could clip";
+
+    _device.Play(Clip("music"), {.loop = true});
+    for (const auto& [name, volume] : crowd) _device.Play(Clip(name), {.volume = volume});
+    const Heard together = Listen(1);
+    EXPECT_LE(together.peak, 0.89F) << "a true peak of -1 dB";
+    // Held near the level of a busy stretch, which the loudest of them alone stands above by no more than 6
+    // dB.
+    EXPECT_GE(together.power, loudestAlone / 4);
+}
+
+TEST_F(Mix, StartsAClipOnceInTheSameMoment) {
+    const VoiceId first = _device.Play(Clip("coin"), {});
+    EXPECT_EQ(_device.Play(Clip("coin"), {}), VoiceId::None);
+    EXPECT_TRUE(_device.IsPlaying(first));
+    Listen(0.1);
+    EXPECT_NE(_device.Play(Clip("coin"), {}), VoiceId::None);
 }
 
 }  // namespace

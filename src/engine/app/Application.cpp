@@ -86,6 +86,7 @@ void Application::RunFrame(float seconds) {
     Lifecycle::RunAfterFrames();
     Lifecycle::RunDestruction();
     Interface::Settle();
+    _host.audio->Mix(seconds);
 }
 
 void Application::SetPaused(bool paused) {

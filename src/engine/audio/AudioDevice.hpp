@@ -28,6 +28,10 @@ public:
 
     /// Holds every sound where it is while the application is in the background.
     virtual void SetSuspended(bool suspended) = 0;
+
+    /// Once a frame, after the frame's sounds have started, with the frame's length in unscaled time: a
+    /// device that sets its voices' levels by what sounds together sets them again as sounds end.
+    virtual void Mix(float /*seconds*/) {}
 };
 
 }  // namespace brindle
