@@ -53,7 +53,7 @@ struct BossFight : BenchGame {
             include tests/playtests/shared/piece.play
             end)");
         for (RangerCardDatabase* ranger : rangers) ranger->rangerData.damage = 0;
-        Script("tap Drawer/Start");
+        Script("tap Launch/Start");
         host.RunFor(kClosingInSeconds);
     }
 

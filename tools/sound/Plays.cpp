@@ -90,7 +90,7 @@ void BossFight(HeadlessHost& host) {
         repeat 2
         include tests/playtests/shared/piece.play
         end
-        tap Drawer/Start
+        tap Launch/Start
         until 3 Rotten King)");
     // Nothing that the boss does ends the fight before every seat has fired at it.
     for (VehicleCardDatabase* vehicle : Library::LoadAll<VehicleCardDatabase>("cards/vehicles"))
