@@ -20,8 +20,9 @@ void FitsList::AfterFrame() {
     // The list's own layout would otherwise settle only at the end of the frame, a frame late for this.
     Sizer::RunAll();
     Rect& content = list->GetContent();
+    const auto& items = content.ChildRects();
     const bool isEmpty =
-        std::ranges::none_of(content.ChildRects(), [](Rect* item) { return item->Self().IsActive(); });
+        std::none_of(items.begin(), items.end(), [](Rect* item) { return item->Self().IsActive(); });
     const float height = isEmpty ? empty : std::clamp(content.Size().y + frame, least, most);
     const Vec2 size = GetRect().Size();
     if (size.y != height) GetRect().SetSize({size.x, height});

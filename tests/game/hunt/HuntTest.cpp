@@ -277,6 +277,14 @@ TEST_F(Hunt, TheGarageShutsForARunAndNoRunStartsBehindTheResultPanel) {
     EXPECT_EQ(Currency("Fuel").Current(), fuel);
 }
 
+TEST_F(Hunt, ADetailsCardHidesTheStartButtonUntilItCloses) {
+    EnterHunt();
+    for (const auto* open : {"tap RangersTab\ntap Scout", "tap VehiclesTab\ntap Vehicles/Details"}) {
+        Script(fmt::format("{}\nwait 0.6\nexpect-no START", open));
+        Script("tap Card/Close\nwait 0.6\nexpect START");
+    }
+}
+
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
     PresetCurrency("Star", 10'000);
     EnterHunt();

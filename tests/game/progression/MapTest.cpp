@@ -2,6 +2,7 @@
 
 #include "engine/scene/ContentCheck.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
@@ -60,6 +61,19 @@ TEST_F(Map, MovingOnTakesEveryTopLevelAndThePriceInEitherOrder) {
     EXPECT_EQ(Scenes::Active().Name(), "Millford");
     Money().SetCurrent(1e30);
     EXPECT_FALSE(OffersToMove());
+}
+
+TEST_F(Map, TheInterfaceLeavesWithTheOldTownAtTheTapAndReturnsAfterTheSplash) {
+    Enter();
+    OpenMachine(0, kFirstTownTopLevel);
+    OpenMachine(1, kFirstTownTopLevel);
+    Money().SetCurrent(kFirstJourneyPrice);
+    const auto alpha = [] { return At("Boot/Interface").Get<CanvasGroup>().Alpha(); };
+    Script("tap RenovateButton\ntap-within 2 MoveOn");
+    EXPECT_EQ(alpha(), 0);
+    RunPastSplash();
+    EXPECT_EQ(Scenes::Active().Name(), "Millford");
+    EXPECT_EQ(alpha(), 1);
 }
 
 TEST_F(Map, AnIncomeOfferCanBringTheLastLevel) {

@@ -39,6 +39,7 @@ void ViewController::OnCreate() {
 
 void ViewController::Start() {
     SceneBootstrapper::OnSplashScreenFinished.Add(this, &ViewController::ActivateUI);
+    SceneBootstrapper::OnResetData.Add(this, &ViewController::HideUntilSplashEnds);
     for (const Ref<View>& view : allViews) {
         if (view->HideOnStart()) view->HideInitial();
     }
@@ -58,6 +59,12 @@ View* ViewController::FindView(const std::type_info& type) const {
         "Please assign it in All Views array.",
         TypeName(type));
     return nullptr;
+}
+
+void ViewController::HideUntilSplashEnds() {
+    Deactivate(Self().Get<CanvasGroup>());
+    SceneBootstrapper::OnSplashScreenFinished.Remove(this, &ViewController::ActivateUI);
+    SceneBootstrapper::OnSplashScreenFinished.Add(this, &ViewController::ActivateUI);
 }
 
 void ViewController::ActivateUI() {

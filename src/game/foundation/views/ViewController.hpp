@@ -39,6 +39,9 @@ public:
 private:
     View* FindView(const std::type_info& type) const override;
     void ActivateUI();
+    /// A move resets the counters at the tap, a frame before the splash covers the old town: the interface
+    /// leaves with that town, and comes back when the splash is over.
+    void HideUntilSplashEnds();
 
     std::vector<Ref<View>> allViews;
     std::vector<Ref<View>> allPopups;
