@@ -62,7 +62,7 @@ View* ViewController::FindView(const std::type_info& type) const {
 }
 
 void ViewController::HideUntilSplashEnds() {
-    Deactivate(Self().Get<CanvasGroup>());
+    BrindleExtensions::Deactivate(Self().Get<CanvasGroup>());
     SceneBootstrapper::OnSplashScreenFinished.Remove(this, &ViewController::ActivateUI);
     SceneBootstrapper::OnSplashScreenFinished.Add(this, &ViewController::ActivateUI);
 }
