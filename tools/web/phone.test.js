@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, test } from 'node:test';
 
-import { GAME_HEIGHT, Tab, openBrowser } from './phone.js';
+import { GAME_HEIGHT, openBrowser } from './phone.js';
 
 const SPLASH_SECONDS = 3.6;
 const STORY_PIECES = 10;
@@ -27,8 +27,8 @@ async function phoneFor(t) {
   return phone;
 }
 
-async function startedTab(phone, prepare) {
-  const tab = await Tab.open(phone, prepare);
+async function startedTab(phone, arrangement) {
+  const tab = await phone.open(arrangement);
   await tab.started();
   return tab;
 }
@@ -52,7 +52,7 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   const panned = await tab.glance();
   assert.ok(difference(town, panned) > SAME_PICTURE, 'a drag pans');
 
-  await tab.page.evaluate(async () => {
+  await tab.evaluate(async () => {
     const canvas = document.getElementById('canvas');
     const saboteur = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
     const heard = (type) => new Promise((resolve) => canvas.addEventListener(type, () => setTimeout(resolve)));
@@ -66,19 +66,19 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   await tab.play(0.5);
   await tab.touch(MUSIC_SWITCH);
   await tab.touch(BACKDROP);
-  await tab.page.reload();
+  await tab.reload();
   await tab.started();
   assert.equal((await tab.saved()).IsMusicOn, 'false', 'a wobbly tap counts, and closing the page saves');
 
-  assert.deepEqual(tab.errors, []);
-  assert.deepEqual(tab.requests.filter((url) => !url.startsWith(browser.baseURL)), []);
+  assert.deepEqual(await tab.errors(), []);
+  assert.deepEqual(tab.requests().filter((url) => !url.startsWith(browser.baseURL)), []);
 });
 
 test('no WebGL 2 and a failed download are explained', async (t) => {
   const phone = await phoneFor(t);
-  const blind = await Tab.open(phone, (page) => page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null'));
+  const blind = await phone.open({ script: 'HTMLCanvasElement.prototype.getContext = () => null' });
   assert.match(await blind.message(), /WebGL 2/);
-  const cutOff = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort()));
+  const cutOff = await phone.open({ packFailures: Infinity });
   assert.match(await cutOff.message(), /could not be downloaded/);
 });
 
@@ -86,21 +86,25 @@ test('a full storage is announced and leaves the old save whole', async (t) => {
   const tab = await startedTab(await phoneFor(t));
   await tab.saved();
   const before = await tab.storedText();
-  await tab.page.evaluate(`void (Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); })`);
+  await tab.evaluate(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('', 'QuotaExceededError');
+    };
+  });
   await tab.saved();
-  assert.ok(await tab.page.isVisible('#unsaved'));
+  assert.ok(await tab.isShown('unsaved'));
   assert.equal(await tab.storedText(), before);
 });
 
 test('a refused storage is announced and the game plays on', async (t) => {
   const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
-  const tab = await startedTab(await phoneFor(t), (page) => page.addInitScript(refuse));
-  assert.ok(await tab.page.isVisible('#unsaved'));
+  const tab = await startedTab(await phoneFor(t), { script: refuse });
+  assert.ok(await tab.isShown('unsaved'));
   await tab.setHidden(true);
   await tab.setHidden(false);
   await tab.play(0.2);
-  assert.ok(await tab.page.isVisible('#unsaved'));
-  assert.ok(await tab.page.isHidden('#cover'));
+  assert.ok(await tab.isShown('unsaved'));
+  assert.ok(!(await tab.isShown('cover')));
 });
 
 test('the older of two tabs stops and writes nothing', async (t) => {
@@ -111,18 +115,18 @@ test('the older of two tabs stops and writes nothing', async (t) => {
   await newer.setHidden(true);
   const progress = await newer.storedText();
   await older.setHidden(true);
-  await older.page.close({ runBeforeUnload: true });
+  await older.close();
   assert.equal(await newer.storedText(), progress);
 });
 
 test('an unreadable save is kept aside for the one before it', async (t) => {
   const phone = await phoneFor(t);
   const previous = JSON.stringify({ BrindleKiln: JSON.stringify({ IsSoundOn: 'false' }) });
-  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  const tab = await phone.open({ packFailures: 1 });
   await tab.message();
   await tab.store('{"Brindle');
   await tab.store(previous, '.previous');
-  await tab.page.reload();
+  await tab.reload();
   await tab.started();
   assert.equal((await tab.saved()).IsSoundOn, 'false');
   assert.equal(await tab.storedText('.unreadable-1'), '{"Brindle');
@@ -131,12 +135,12 @@ test('an unreadable save is kept aside for the one before it', async (t) => {
 test('the late save from the desktop plays on in the browser', async (t) => {
   const phone = await phoneFor(t);
   const late = await readFile(new URL('../../tests/fixtures/late-save/preferences.json', import.meta.url), 'utf8');
-  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  const tab = await phone.open({ packFailures: 1 });
   await tab.message();
   await tab.store(late);
   // The download that was cut off, to lay the save in place before the game reads it, was our own.
-  tab.errors.length = 0;
-  await tab.page.reload();
+  await tab.forgetErrors();
+  await tab.reload();
   await tab.started();
   await tab.play(SPLASH_SECONDS);
   const saved = await tab.saved();
@@ -144,5 +148,5 @@ test('the late save from the desktop plays on in the browser', async (t) => {
   assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(late).Level, 'the same town opens');
   assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
   assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
-  assert.deepEqual(tab.errors, []);
+  assert.deepEqual(await tab.errors(), []);
 });
