@@ -19,6 +19,24 @@ const SAME_PICTURE = 6;
 const browser = await openBrowser();
 after(() => browser.close());
 
+// Every audio context that the page makes, and how many sounds the game has started in them.
+function watchSound() {
+  const BrowserContext = window.AudioContext;
+  window.audioContexts = [];
+  window.AudioContext = class extends BrowserContext {
+    constructor(...options) {
+      super(...options);
+      window.audioContexts.push(this);
+    }
+  };
+  window.soundsStarted = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    ++window.soundsStarted;
+    return start.apply(this, when);
+  };
+}
+
 const difference = (a, b) => a.reduce((sum, level, index) => sum + Math.abs(level - b[index]), 0) / a.length;
 
 async function phoneFor(t) {
@@ -72,6 +90,31 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
 
   assert.deepEqual(await tab.errors(), []);
   assert.deepEqual(tab.requests().filter((url) => !url.startsWith(browser.baseURL)), []);
+});
+
+test('the sound stops while the page is hidden and comes back when it is shown', async (t) => {
+  const tab = await startedTab(await phoneFor(t), { script: `(${watchSound})();` });
+  // The contexts' states, once they have all come to the one expected or a moment has passed.
+  const heard = (expected) =>
+    tab.evaluate(async (state) => {
+      for (let wait = 0; wait < 40 && window.audioContexts.some((context) => context.state !== state); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return { states: [...new Set(window.audioContexts.map((context) => context.state))], started: window.soundsStarted };
+    }, expected);
+  await tab.play(SPLASH_SECONDS);
+  await tab.touch(STORY_NEXT);
+  const touched = await heard('running');
+  assert.deepEqual(touched.states, ['running'], 'a touch lets the sound start');
+  assert.ok(touched.started > 0, 'the touch is heard');
+
+  await tab.setHidden(true);
+  assert.deepEqual((await heard('suspended')).states, ['suspended']);
+  await tab.setHidden(false);
+  await tab.play(0.2);
+  assert.deepEqual((await heard('running')).states, ['running'], 'it comes back before the next touch');
+  await tab.touch(STORY_NEXT);
+  assert.ok((await heard('running')).started > touched.started, 'the game plays its sounds again');
 });
 
 test('no WebGL 2 and a failed download are explained', async (t) => {

@@ -11,8 +11,12 @@ export async function startDisplay() {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'inherit', 'pipe'],
   });
-  const stop = () => server.kill();
-  process.once('exit', stop);
+  const stopOnExit = () => server.kill();
+  process.once('exit', stopOnExit);
+  const stop = () => {
+    process.off('exit', stopOnExit);
+    server.kill();
+  };
   const [number] = await Promise.race([
     once(server.stdio[3], 'data'),
     once(server, 'exit').then(() => Promise.reject(new Error('Xvfb could not start'))),

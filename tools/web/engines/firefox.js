@@ -6,6 +6,9 @@ import puppeteer from 'puppeteer-core';
 
 const findFirefox = () => execSync('command -v firefox-esr || command -v firefox', { encoding: 'utf8', shell: '/bin/sh' }).trim();
 
+// A machine with no sound card would keep every audio context waiting for one.
+const PREFERENCES = { 'media.cubeb.force_mock_context': true };
+
 export async function launch({ viewport, timeout, display }) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -14,6 +17,7 @@ export async function launch({ viewport, timeout, display }) {
     headless: false,
     env: { ...process.env, DISPLAY: display },
     protocolTimeout: timeout,
+    extraPrefsFirefox: PREFERENCES,
   });
   return {
     async newPhone() {

@@ -15,6 +15,9 @@ const findBrowser = () =>
   fs.readdirSync(LIBRARIES).map((folder) => path.join(LIBRARIES, folder, 'webkit2gtk-4.1/MiniBrowser')).find(fs.existsSync);
 // Full screen, it has no toolbar, so the window's size is the page's.
 const BROWSER_ARGUMENTS = ['--automation', '--full-screen'];
+// It takes a second or two.
+const SESSION_START = 30_000;
+const SESSION_ATTEMPTS = 3;
 
 /** Runs in the page before the game's own script. */
 function keepErrors() {
@@ -28,18 +31,33 @@ function keepErrors() {
   addEventListener('unhandledrejection', (event) => window.heardErrors.push(String(event.reason)));
 }
 
+/** Now and then the driver waits forever for the browser that it started, so it is given a few tries. */
+async function startSession(capabilities, display) {
+  for (let attempt = 1; ; ++attempt) {
+    const service = new remote.DriverService.Builder(DRIVER).setLoopback(true).setEnvironment({ ...process.env, DISPLAY: display }).build();
+    const executor = new Executor(new HttpClient(await service.start()));
+    const driver = WebDriver.createSession(executor, capabilities, () => service.kill());
+    const late = new Promise((_, reject) => setTimeout(() => reject(new Error('WebKit did not start')), SESSION_START).unref());
+    try {
+      await Promise.race([driver.getSession(), late]);
+      return driver;
+    } catch (error) {
+      await service.kill();
+      if (attempt === SESSION_ATTEMPTS) throw error;
+    }
+  }
+}
+
 export async function launch({ viewport, timeout, display, stage }) {
   const capabilities = {
     'webkitgtk:browserOptions': { binary: process.env.WEBKIT_BROWSER ?? findBrowser(), args: BROWSER_ARGUMENTS },
     proxy: { proxyType: 'manual', httpProxy: stage.proxy, sslProxy: stage.proxy, noProxy: ['127.0.0.1'] },
   };
-  const service = new remote.DriverService.Builder(DRIVER).setLoopback(true).setEnvironment({ ...process.env, DISPLAY: display }).build();
-  const executor = new Executor(new HttpClient(await service.start()));
-  const driver = await WebDriver.createSession(executor, capabilities, () => service.kill());
+  const driver = await startSession(capabilities, display);
   await driver.manage().setTimeouts({ script: timeout, pageLoad: timeout });
   return {
     pageScript: `(${keepErrors})();`,
-    // A second session, right after the first, may wait for its browser forever, so all phones share one.
+    // One session for all phones, since each new one is a new chance to wait forever.
     newPhone: () => WebKitPhone.open(driver, { viewport, stage }),
     close: () => driver.quit(),
   };
