@@ -50,8 +50,11 @@ async function startSession(capabilities, display) {
 
 export async function launch({ viewport, timeout, display, stage }) {
   const capabilities = {
-    'webkitgtk:browserOptions': { binary: process.env.WEBKIT_BROWSER ?? findBrowser(), args: BROWSER_ARGUMENTS },
-    proxy: { proxyType: 'manual', httpProxy: stage.proxy, sslProxy: stage.proxy, noProxy: ['127.0.0.1'] },
+    'webkitgtk:browserOptions': {
+      binary: process.env.WEBKIT_BROWSER ?? findBrowser(),
+      // The driver's own setting for a proxy leaves secure requests out.
+      args: [...BROWSER_ARGUMENTS, `--proxy=http://${stage.proxy}`, '--ignore-host=127.0.0.1'],
+    },
   };
   const driver = await startSession(capabilities, display);
   await driver.manage().setTimeouts({ script: timeout, pageLoad: timeout });
