@@ -17,7 +17,10 @@ export const SAVE_KEY = 'brindle-gate/preferences';
 
 export const GAME_HEIGHT = (GAME_WIDTH * VIEWPORT.height) / VIEWPORT.width;
 
-/** Gives `newPhone()`, each with a storage of its own, and `close()`. `engine` is a key of ENGINES. */
+/**
+ * Gives `newPhone()`, each with a storage of its own, and `close()`. `engine` is a key of ENGINES. In a browser whose
+ * driver `touchesByMouse`, a touch comes as the mouse's pointer events.
+ */
 export async function openBrowser(engine = process.env.BROWSER ?? 'chromium') {
   if (!ENGINES[engine]) throw new Error(`No browser called ${engine}: ${Object.keys(ENGINES).join(', ')}`);
   const stage = await serveStage();
@@ -26,6 +29,7 @@ export async function openBrowser(engine = process.env.BROWSER ?? 'chromium') {
   return {
     engine,
     baseURL: stage.origin,
+    touchesByMouse: Boolean(browser.touchesByMouse),
     newPhone: async () => new Phone(await browser.newPhone(), stage, browser.pageScript ?? ''),
     close: () =>
       browser

@@ -52,6 +52,8 @@ async function startedTab(phone, arrangement) {
 }
 
 test('the first minutes by touch, a lost context and a reload', async (t) => {
+  // The game hears a finger and the mouse as the same pointer events, and takes either.
+  if (browser.touchesByMouse) t.diagnostic(`${browser.engine}'s driver sends each touch as the mouse`);
   const tab = await startedTab(await phoneFor(t));
   await tab.play(SPLASH_SECONDS);
   for (let piece = 0; piece < STORY_PIECES; ++piece) await tab.touch(STORY_NEXT);

@@ -60,6 +60,7 @@ export async function launch({ viewport, timeout, display, stage }) {
   await driver.manage().setTimeouts({ script: timeout, pageLoad: timeout });
   return {
     pageScript: `(${keepErrors})();`,
+    touchesByMouse: true,
     // One session for all phones, since each new one is a new chance to wait forever.
     newPhone: () => WebKitPhone.open(driver, { viewport, stage }),
     close: () => driver.quit(),
