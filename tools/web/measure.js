@@ -1,8 +1,8 @@
-// The web build's figures, for ./dev bench.
+// The web build's figures in each browser, for ./dev bench.
 
 import { readFile } from 'node:fs/promises';
 
-import { SAVE_KEY, Tab, openBrowser } from './phone.js';
+import { ENGINES, SAVE_KEY, openBrowser } from './phone.js';
 import { gzippedSite } from './server.js';
 
 const MEGABYTE = 1e6;
@@ -24,29 +24,32 @@ function laySave([key, text]) {
   if (!localStorage.getItem(key)) localStorage.setItem(key, text);
 }
 
-/** Plays a moment in a tab of its own, from the given save or a fresh installation. */
+/** Plays a moment on a phone of its own, from the given save or a fresh installation. */
 async function measure(browser, save) {
-  const tab = await Tab.open(await browser.newPhone(), async (page) => {
-    await page.addInitScript(watchMemory);
-    if (save) await page.addInitScript(laySave, [SAVE_KEY, save]);
-  });
+  const phone = await browser.newPhone();
+  const script = `(${watchMemory})();` + (save ? `(${laySave})(${JSON.stringify([SAVE_KEY, save])});` : '');
+  const tab = await phone.open({ script });
   await tab.started();
   await tab.play(PLAY_SECONDS);
-  return tab.page.evaluate((key) => ({
+  const figures = await tab.evaluate((key) => ({
     firstFrame: performance.getEntriesByName('first frame')[0].startTime,
     heap: window.gameMemory.buffer.byteLength,
     // A fresh installation has saved nothing yet.
     town: (JSON.parse(localStorage.getItem(key) ?? '{}').Level ?? 0) + 1,
   }), SAVE_KEY);
+  await phone.close();
+  return figures;
 }
-
-const browser = await openBrowser();
-const fresh = await measure(browser);
-const late = await measure(browser, await readFile(LATE_SAVE, 'utf8'));
-await browser.close();
 
 const download = [...gzippedSite().values()].reduce((sum, bytes) => sum + bytes.length, 0);
 console.log(`Web download, gzipped: ${(download / MEGABYTE).toFixed(2)} MB (2.5 at most)`);
-console.log(`Web first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
-console.log(`Web heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
-console.log(`Web heap in town ${late.town}, from the late save: ${(late.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
+const lateSave = await readFile(LATE_SAVE, 'utf8');
+for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(ENGINES)) {
+  const browser = await openBrowser(engine);
+  const fresh = await measure(browser);
+  const late = await measure(browser, lateSave);
+  await browser.close();
+  console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
+  console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
+  console.log(`${engine}: heap in town ${late.town}, from the late save: ${(late.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
+}

@@ -1,61 +1,128 @@
-// Headless Chromium as a phone, on the built site.
+// A browser as a phone, on the built site: Chromium, WebKit or Firefox, each through the driver that suits it.
 
-import { execSync } from 'node:child_process';
+import * as chromium from './engines/chromium.js';
+import * as firefox from './engines/firefox.js';
+import * as webkit from './engines/webkit.js';
+import { serveStage } from './stage.js';
+import { startDisplay } from './virtual-display.js';
 
-import { chromium } from 'playwright-core';
-
-import { serveSite } from './server.js';
-
-// Small, since it is drawn in software.
-const VIEWPORT = { width: 270, height: 540 };
+export const ENGINES = { chromium, webkit, firefox };
+// Those that draw WebGL only in a window.
+const IN_A_WINDOW = new Set(['webkit', 'firefox']);
+// A common phone's size. WebKit's window can be no narrower, and it is drawn in software.
+const VIEWPORT = { width: 360, height: 720 };
 const GAME_WIDTH = 1080;
+const TIMEOUT = 120_000;
 export const SAVE_KEY = 'brindle-gate/preferences';
-const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-component-update'];
 
 export const GAME_HEIGHT = (GAME_WIDTH * VIEWPORT.height) / VIEWPORT.width;
 
-/** Gives `newPhone()`, each with a storage of its own, and `close()`. */
-export async function openBrowser() {
-  const server = await serveSite('127.0.0.1', 0);
-  const executablePath = process.env.CHROMIUM ?? execSync('command -v chromium', { encoding: 'utf8' }).trim();
-  const browser = await chromium.launch({ executablePath, args: FLAGS });
-  const baseURL = `http://127.0.0.1:${server.address().port}/`;
+/**
+ * Gives `newPhone()`, each with a storage of its own, and `close()`. `engine` is a key of ENGINES. In a browser whose
+ * driver `touchesByMouse`, a touch comes as the mouse's pointer events.
+ */
+export async function openBrowser(engine = process.env.BROWSER ?? 'chromium') {
+  if (!ENGINES[engine]) throw new Error(`No browser called ${engine}: ${Object.keys(ENGINES).join(', ')}`);
+  const stage = await serveStage();
+  const display = IN_A_WINDOW.has(engine) ? await startDisplay() : null;
+  const browser = await ENGINES[engine].launch({ viewport: VIEWPORT, timeout: TIMEOUT, display: display?.name, stage });
   return {
-    baseURL,
-    newPhone: () => browser.newContext({ baseURL, viewport: VIEWPORT, hasTouch: true, isMobile: true }),
-    close: () => browser.close().finally(() => server.close()),
+    engine,
+    baseURL: stage.origin,
+    touchesByMouse: Boolean(browser.touchesByMouse),
+    newPhone: async () => new Phone(await browser.newPhone(), stage, browser.pageScript ?? ''),
+    close: () =>
+      browser
+        .close()
+        .finally(() => display?.stop())
+        .finally(() => stage.close()),
   };
+}
+
+class Phone {
+  #driver;
+  #stage;
+  #pageScript;
+
+  constructor(driver, stage, pageScript) {
+    this.#driver = driver;
+    this.#stage = stage;
+    this.#pageScript = pageScript;
+  }
+
+  /** A new tab, whose page runs `script` before the game and finds the game's pack missing `packFailures` times. */
+  async open({ script = '', packFailures = 0 } = {}) {
+    const url = this.#stage.plan({ script: this.#pageScript + script, packFailures });
+    return new Tab(await this.#driver.openTab(url));
+  }
+
+  close() {
+    return this.#driver.close();
+  }
 }
 
 /** One tab. Points are in the game's screen units, from the bottom left. */
 export class Tab {
-  errors = [];
-  requests = [];
+  #driver;
 
-  static async open(phone, prepare = async () => {}) {
-    const tab = new Tab();
-    const page = (tab.page = await phone.newPage());
-    page.setDefaultTimeout(120_000);
-    page.on('console', (message) => message.type() === 'error' && tab.errors.push(message.text()));
-    page.on('pageerror', (error) => tab.errors.push(String(error)));
-    page.on('request', (request) => tab.requests.push(request.url()));
-    tab.devtools = await phone.newCDPSession(page);
-    await prepare(page);
-    await page.goto('/');
-    return tab;
+  constructor(driver) {
+    this.#driver = driver;
+  }
+
+  evaluate(call, argument) {
+    return this.#driver.evaluate(call, argument);
+  }
+
+  /** What the page let out, from the console or uncaught. */
+  async errors() {
+    await this.#driver.gather?.();
+    return this.#driver.errors;
+  }
+
+  async forgetErrors() {
+    (await this.errors()).length = 0;
+  }
+
+  /** Every address that the page asked for. */
+  requests() {
+    return this.#driver.requests;
+  }
+
+  reload() {
+    return this.#driver.reload();
+  }
+
+  /** Closes it as a player would, letting the page know. */
+  close() {
+    return this.#driver.close();
   }
 
   started() {
-    return this.page.waitForSelector('#cover', { state: 'hidden' });
+    return this.#until(() => document.getElementById('cover').hidden);
   }
 
   message() {
-    return this.page.textContent('#message:not(:empty)');
+    return this.#until(() => document.getElementById('message').textContent);
+  }
+
+  isShown(id) {
+    return this.evaluate((name) => document.getElementById(name).checkVisibility(), id);
+  }
+
+  /** Waits for the page's answer to be truthy, and gives it. */
+  #until(question) {
+    return this.evaluate(async (source) => {
+      const ask = new Function(`return (${source})()`);
+      for (let answer = ask(); ; answer = ask()) {
+        if (answer) return answer;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }, String(question));
   }
 
   /** Lets the game play that long by its own clock, which a slow frame holds back. */
   play(seconds) {
-    return this.page.evaluate(async (left) => {
+    return this.evaluate(async (left) => {
       const LONGEST_FRAME = 0.1;
       for (let last = await new Promise(requestAnimationFrame); left > 0; ) {
         const now = await new Promise(requestAnimationFrame);
@@ -69,28 +136,29 @@ export class Tab {
   async touch(...points) {
     const scale = VIEWPORT.width / GAME_WIDTH;
     for (const [index, [x, y]] of points.entries()) {
-      const touchPoints = [{ x: x * scale, y: (GAME_HEIGHT - y) * scale }];
-      await this.devtools.send('Input.dispatchTouchEvent', { type: index ? 'touchMove' : 'touchStart', touchPoints });
+      const [left, top] = [x * scale, (GAME_HEIGHT - y) * scale];
+      await (index ? this.#driver.move(left, top) : this.#driver.press(left, top));
       await this.play(0.02);
     }
-    await this.devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.#driver.lift();
     await this.play(0.05);
   }
 
-  /** A headless page is never really hidden. */
+  /** A page that a test drives is never really hidden. */
   setHidden(hidden) {
-    return this.page.evaluate((value) => {
+    return this.evaluate((value) => {
       Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
   }
 
   storedText(suffix = '') {
-    return this.page.evaluate((key) => localStorage.getItem(key), SAVE_KEY + suffix);
+    return this.evaluate((key) => localStorage.getItem(key), SAVE_KEY + suffix);
   }
 
   store(text, suffix = '') {
-    return this.page.evaluate(([key, value]) => localStorage.setItem(key, value), [SAVE_KEY + suffix, text]);
+    return this.evaluate(([key, value]) => localStorage.setItem(key, value), [SAVE_KEY + suffix, text]);
   }
 
   /** The keys of the save, after a moment in the background. */
@@ -103,7 +171,7 @@ export class Tab {
 
   /** A coarse picture of the screen: the red, green and blue of 16 x 32 cells. */
   glance() {
-    return this.page.evaluate(async () => {
+    return this.evaluate(async () => {
       await new Promise(requestAnimationFrame);
       const small = new OffscreenCanvas(16, 32).getContext('2d');
       small.drawImage(document.getElementById('canvas'), 0, 0, 16, 32);

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, test } from 'node:test';
 
-import { GAME_HEIGHT, Tab, openBrowser } from './phone.js';
+import { GAME_HEIGHT, openBrowser } from './phone.js';
 
 const SPLASH_SECONDS = 3.6;
 const STORY_PIECES = 10;
@@ -19,6 +19,61 @@ const SAME_PICTURE = 6;
 const browser = await openBrowser();
 after(() => browser.close());
 
+// Every audio context that the page makes, and how many sounds the game has started in them.
+function watchSound() {
+  const BrowserContext = window.AudioContext;
+  window.audioContexts = [];
+  window.AudioContext = class extends BrowserContext {
+    constructor(...options) {
+      super(...options);
+      window.audioContexts.push(this);
+    }
+  };
+  window.soundsStarted = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    ++window.soundsStarted;
+    return start.apply(this, when);
+  };
+  // A meter on every line into the speakers.
+  window.speakerMeters = [];
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const meter = target.context.createAnalyser();
+      window.speakerMeters.push(meter);
+      connect.call(this, meter);
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+// The music swells and falls by less than this from one stretch to the next; a mix that lost its gain, or fell
+// silent, by far more.
+const SAME_LEVEL = 4;
+const LISTEN_SECONDS = 2;
+
+/** The loudest mean square that the meters see, in short stretches, over that long. A meter whose context has
+ * stopped shows its last stretch again, which does not count. */
+function loudest(tab, seconds) {
+  return tab.evaluate(async (left) => {
+    let most = 0;
+    const last = new Map();
+    for (const end = performance.now() + left * 1000; performance.now() < end; ) {
+      await new Promise(requestAnimationFrame);
+      for (const meter of window.speakerMeters) {
+        const samples = new Float32Array(meter.fftSize);
+        meter.getFloatTimeDomainData(samples);
+        const heard = samples.join();
+        if (heard === last.get(meter)) continue;
+        last.set(meter, heard);
+        most = Math.max(most, samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
+      }
+    }
+    return most;
+  }, seconds);
+}
+
 const difference = (a, b) => a.reduce((sum, level, index) => sum + Math.abs(level - b[index]), 0) / a.length;
 
 async function phoneFor(t) {
@@ -27,13 +82,15 @@ async function phoneFor(t) {
   return phone;
 }
 
-async function startedTab(phone, prepare) {
-  const tab = await Tab.open(phone, prepare);
+async function startedTab(phone, arrangement) {
+  const tab = await phone.open(arrangement);
   await tab.started();
   return tab;
 }
 
 test('the first minutes by touch, a lost context and a reload', async (t) => {
+  // The game hears a finger and the mouse as the same pointer events, and takes either.
+  if (browser.touchesByMouse) t.diagnostic(`${browser.engine}'s driver sends each touch as the mouse`);
   const tab = await startedTab(await phoneFor(t));
   await tab.play(SPLASH_SECONDS);
   for (let piece = 0; piece < STORY_PIECES; ++piece) await tab.touch(STORY_NEXT);
@@ -52,7 +109,7 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   const panned = await tab.glance();
   assert.ok(difference(town, panned) > SAME_PICTURE, 'a drag pans');
 
-  await tab.page.evaluate(async () => {
+  await tab.evaluate(async () => {
     const canvas = document.getElementById('canvas');
     const saboteur = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
     const heard = (type) => new Promise((resolve) => canvas.addEventListener(type, () => setTimeout(resolve)));
@@ -66,19 +123,50 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   await tab.play(0.5);
   await tab.touch(MUSIC_SWITCH);
   await tab.touch(BACKDROP);
-  await tab.page.reload();
+  await tab.reload();
   await tab.started();
   assert.equal((await tab.saved()).IsMusicOn, 'false', 'a wobbly tap counts, and closing the page saves');
 
-  assert.deepEqual(tab.errors, []);
-  assert.deepEqual(tab.requests.filter((url) => !url.startsWith(browser.baseURL)), []);
+  assert.deepEqual(await tab.errors(), []);
+  assert.deepEqual(tab.requests().filter((url) => !url.startsWith(browser.baseURL)), []);
+});
+
+test('the sound stops while the page is hidden and comes back at its level when it is shown', async (t) => {
+  const tab = await startedTab(await phoneFor(t), { script: `(${watchSound})();` });
+  // The contexts' states, once they have all come to the one expected or a moment has passed.
+  const heard = (expected) =>
+    tab.evaluate(async (state) => {
+      for (let wait = 0; wait < 40 && window.audioContexts.some((context) => context.state !== state); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return { states: [...new Set(window.audioContexts.map((context) => context.state))], started: window.soundsStarted };
+    }, expected);
+  await tab.play(SPLASH_SECONDS);
+  await tab.touch(STORY_NEXT);
+  const touched = await heard('running');
+  assert.deepEqual(touched.states, ['running'], 'a touch lets the sound start');
+  assert.ok(touched.started > 0, 'the touch is heard');
+  // The button's own sound is over by then, and the music alone is heard.
+  await tab.play(1);
+  const before = await loudest(tab, LISTEN_SECONDS);
+  assert.ok(before > 1e-4, `the music is heard (${before})`);
+
+  await tab.setHidden(true);
+  assert.deepEqual((await heard('suspended')).states, ['suspended']);
+  await tab.setHidden(false);
+  await tab.play(0.2);
+  assert.deepEqual((await heard('running')).states, ['running'], 'it comes back before the next touch');
+  const afterwards = await loudest(tab, LISTEN_SECONDS);
+  assert.ok(afterwards > before / SAME_LEVEL && afterwards < before * SAME_LEVEL, `at its level: ${before}, then ${afterwards}`);
+  await tab.touch(STORY_NEXT);
+  assert.ok((await heard('running')).started > touched.started, 'the game plays its sounds again');
 });
 
 test('no WebGL 2 and a failed download are explained', async (t) => {
   const phone = await phoneFor(t);
-  const blind = await Tab.open(phone, (page) => page.addInitScript('HTMLCanvasElement.prototype.getContext = () => null'));
+  const blind = await phone.open({ script: 'HTMLCanvasElement.prototype.getContext = () => null' });
   assert.match(await blind.message(), /WebGL 2/);
-  const cutOff = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort()));
+  const cutOff = await phone.open({ packFailures: Infinity });
   assert.match(await cutOff.message(), /could not be downloaded/);
 });
 
@@ -86,21 +174,25 @@ test('a full storage is announced and leaves the old save whole', async (t) => {
   const tab = await startedTab(await phoneFor(t));
   await tab.saved();
   const before = await tab.storedText();
-  await tab.page.evaluate(`void (Storage.prototype.setItem = () => { throw new DOMException('', 'QuotaExceededError'); })`);
+  await tab.evaluate(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('', 'QuotaExceededError');
+    };
+  });
   await tab.saved();
-  assert.ok(await tab.page.isVisible('#unsaved'));
+  assert.ok(await tab.isShown('unsaved'));
   assert.equal(await tab.storedText(), before);
 });
 
 test('a refused storage is announced and the game plays on', async (t) => {
   const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
-  const tab = await startedTab(await phoneFor(t), (page) => page.addInitScript(refuse));
-  assert.ok(await tab.page.isVisible('#unsaved'));
+  const tab = await startedTab(await phoneFor(t), { script: refuse });
+  assert.ok(await tab.isShown('unsaved'));
   await tab.setHidden(true);
   await tab.setHidden(false);
   await tab.play(0.2);
-  assert.ok(await tab.page.isVisible('#unsaved'));
-  assert.ok(await tab.page.isHidden('#cover'));
+  assert.ok(await tab.isShown('unsaved'));
+  assert.ok(!(await tab.isShown('cover')));
 });
 
 test('the older of two tabs stops and writes nothing', async (t) => {
@@ -111,18 +203,18 @@ test('the older of two tabs stops and writes nothing', async (t) => {
   await newer.setHidden(true);
   const progress = await newer.storedText();
   await older.setHidden(true);
-  await older.page.close({ runBeforeUnload: true });
+  await older.close();
   assert.equal(await newer.storedText(), progress);
 });
 
 test('an unreadable save is kept aside for the one before it', async (t) => {
   const phone = await phoneFor(t);
   const previous = JSON.stringify({ BrindleKiln: JSON.stringify({ IsSoundOn: 'false' }) });
-  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  const tab = await phone.open({ packFailures: 1 });
   await tab.message();
   await tab.store('{"Brindle');
   await tab.store(previous, '.previous');
-  await tab.page.reload();
+  await tab.reload();
   await tab.started();
   assert.equal((await tab.saved()).IsSoundOn, 'false');
   assert.equal(await tab.storedText('.unreadable-1'), '{"Brindle');
@@ -131,12 +223,12 @@ test('an unreadable save is kept aside for the one before it', async (t) => {
 test('the late save from the desktop plays on in the browser', async (t) => {
   const phone = await phoneFor(t);
   const late = await readFile(new URL('../../tests/fixtures/late-save/preferences.json', import.meta.url), 'utf8');
-  const tab = await Tab.open(phone, (page) => page.route(/game\.pack/, (route) => route.abort(), { times: 1 }));
+  const tab = await phone.open({ packFailures: 1 });
   await tab.message();
   await tab.store(late);
   // The download that was cut off, to lay the save in place before the game reads it, was our own.
-  tab.errors.length = 0;
-  await tab.page.reload();
+  await tab.forgetErrors();
+  await tab.reload();
   await tab.started();
   await tab.play(SPLASH_SECONDS);
   const saved = await tab.saved();
@@ -144,5 +236,5 @@ test('the late save from the desktop plays on in the browser', async (t) => {
   assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(late).Level, 'the same town opens');
   assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
   assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
-  assert.deepEqual(tab.errors, []);
+  assert.deepEqual(await tab.errors(), []);
 });

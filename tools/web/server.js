@@ -22,16 +22,26 @@ export function gzippedSite() {
   return new Map(fs.readdirSync(SITE).map((name) => [name, gzipSync(fs.readFileSync(path.join(SITE, name)))]));
 }
 
-/** Serves the site as it is now, and nothing else. Port 0 takes any that is free. */
-export async function serveSite(address, port) {
+/** Answers with a file's compressed bytes, or that there is no such file. */
+export function sendFile(response, name, gzipped) {
+  if (!gzipped) return response.writeHead(404).end();
+  const type = TYPES[path.extname(name)] ?? 'application/octet-stream';
+  response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Cache-Control': 'no-cache' });
+  response.end(gzipped);
+}
+
+/** Listens on the address. Port 0 takes any that is free. */
+export async function listen(server, address, port) {
+  await once(server.listen(port, address), 'listening');
+  return server;
+}
+
+/** Serves the site as it is now, and nothing else. */
+export function serveSite(address, port) {
   const files = gzippedSite();
   const server = http.createServer((request, response) => {
     const name = request.url.split('?')[0].slice(1) || 'index.html';
-    if (!files.has(name)) return response.writeHead(404).end();
-    const type = TYPES[path.extname(name)] ?? 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Cache-Control': 'no-cache' });
-    response.end(files.get(name));
+    sendFile(response, name, files.get(name));
   });
-  await once(server.listen(port, address), 'listening');
-  return server;
+  return listen(server, address, port);
 }

@@ -1,0 +1,68 @@
+// Chromium, headless, through its own protocol, which sends real touches.
+
+import { execSync } from 'node:child_process';
+
+import { chromium } from 'playwright-core';
+
+const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-component-update'];
+
+export async function launch({ viewport, timeout }) {
+  const executablePath = process.env.CHROMIUM ?? execSync('command -v chromium', { encoding: 'utf8' }).trim();
+  // It passes --no-sandbox itself.
+  const browser = await chromium.launch({ executablePath, args: FLAGS });
+  return {
+    async newPhone() {
+      const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true });
+      return { openTab: (url) => ChromiumTab.open(context, url, timeout), close: () => context.close() };
+    },
+    close: () => browser.close(),
+  };
+}
+
+class ChromiumTab {
+  errors = [];
+  requests = [];
+  #page;
+  #devtools;
+  #fingers = [];
+
+  static async open(context, url, timeout) {
+    const tab = new ChromiumTab();
+    const page = (tab.#page = await context.newPage());
+    page.setDefaultTimeout(timeout);
+    page.on('console', (message) => message.type() === 'error' && tab.errors.push(message.text()));
+    page.on('pageerror', (error) => tab.errors.push(String(error)));
+    page.on('request', (request) => tab.requests.push(request.url()));
+    tab.#devtools = await context.newCDPSession(page);
+    await page.goto(url);
+    return tab;
+  }
+
+  evaluate(call, argument) {
+    return this.#page.evaluate(call, argument);
+  }
+
+  reload() {
+    return this.#page.reload();
+  }
+
+  close() {
+    return this.#page.close({ runBeforeUnload: true });
+  }
+
+  press(x, y) {
+    return this.#touch('touchStart', [{ x, y }]);
+  }
+
+  move(x, y) {
+    return this.#touch('touchMove', [{ x, y }]);
+  }
+
+  lift() {
+    return this.#touch('touchEnd', []);
+  }
+
+  #touch(type, touchPoints) {
+    return this.#devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+}
