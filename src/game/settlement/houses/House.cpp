@@ -68,7 +68,8 @@ Object* House::TakeSpot(const Ref<Object>& spots, bool isRandom) {
     if (!spots || spots->Children().empty()) return nullptr;
     std::vector<Object*> free;
     for (Object* spot : spots->Children()) {
-        if (std::find(_takenSpots.begin(), _takenSpots.end(), spot) == _takenSpots.end()) free.push_back(spot);
+        if (std::find(_takenSpots.begin(), _takenSpots.end(), spot) == _takenSpots.end())
+            free.push_back(spot);
     }
     // More sleepers than beds share them, as they always could.
     if (free.empty()) return isRandom ? Random::Pick(spots->Children()) : nullptr;
