@@ -1,6 +1,7 @@
 #include "tools/sound/LoopbackSpeaker.hpp"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <AL/alext.h>
@@ -9,6 +10,9 @@ namespace brindle {
 namespace {
 
 ALCdevice* OpenLoopback() {
+    // Rendering on request needs no driver. Left to choose, OpenAL would first load every one it knows, the
+    // sound servers' clients among them, which leave memory behind where no such server runs.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         throw std::runtime_error("OpenAL cannot render on request here");
     auto* open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
