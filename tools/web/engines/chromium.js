@@ -4,6 +4,8 @@ import { execSync } from 'node:child_process';
 
 import { chromium } from 'playwright-core';
 
+import { PageTab } from './page-tab.js';
+
 const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-component-update'];
 
 export async function launch({ viewport, timeout }) {
@@ -19,35 +21,15 @@ export async function launch({ viewport, timeout }) {
   };
 }
 
-class ChromiumTab {
-  errors = [];
-  requests = [];
-  #page;
+class ChromiumTab extends PageTab {
   #devtools;
-  #fingers = [];
 
   static async open(context, url, timeout) {
-    const tab = new ChromiumTab();
-    const page = (tab.#page = await context.newPage());
-    page.setDefaultTimeout(timeout);
-    page.on('console', (message) => message.type() === 'error' && tab.errors.push(message.text()));
-    page.on('pageerror', (error) => tab.errors.push(String(error)));
-    page.on('request', (request) => tab.requests.push(request.url()));
+    const page = await context.newPage();
+    const tab = new ChromiumTab(page, timeout);
     tab.#devtools = await context.newCDPSession(page);
     await page.goto(url);
     return tab;
-  }
-
-  evaluate(call, argument) {
-    return this.#page.evaluate(call, argument);
-  }
-
-  reload() {
-    return this.#page.reload();
-  }
-
-  close() {
-    return this.#page.close({ runBeforeUnload: true });
   }
 
   press(x, y) {

@@ -4,6 +4,8 @@ import { execSync } from 'node:child_process';
 
 import puppeteer from 'puppeteer-core';
 
+import { PageTab } from './page-tab.js';
+
 const findFirefox = () => execSync('command -v firefox-esr || command -v firefox', { encoding: 'utf8', shell: '/bin/sh' }).trim();
 
 // A machine with no sound card would keep every audio context waiting for one.
@@ -28,44 +30,24 @@ export async function launch({ viewport, timeout, display }) {
   };
 }
 
-class FirefoxTab {
-  errors = [];
-  requests = [];
-  #page;
-
+class FirefoxTab extends PageTab {
   static async open(context, url, { viewport, timeout }) {
-    const tab = new FirefoxTab();
-    const page = (tab.#page = await context.newPage());
-    page.setDefaultTimeout(timeout);
+    const page = await context.newPage();
+    const tab = new FirefoxTab(page, timeout);
     await page.setViewport({ ...viewport, hasTouch: true, isMobile: true });
-    page.on('console', (message) => message.type() === 'error' && tab.errors.push(message.text()));
-    page.on('pageerror', (error) => tab.errors.push(String(error)));
-    page.on('request', (request) => tab.requests.push(request.url()));
     await page.goto(url);
     return tab;
   }
 
-  evaluate(call, argument) {
-    return this.#page.evaluate(call, argument);
-  }
-
-  reload() {
-    return this.#page.reload();
-  }
-
-  close() {
-    return this.#page.close({ runBeforeUnload: true });
-  }
-
   press(x, y) {
-    return this.#page.touchscreen.touchStart(x, y);
+    return this.page.touchscreen.touchStart(x, y);
   }
 
   move(x, y) {
-    return this.#page.touchscreen.touchMove(x, y);
+    return this.page.touchscreen.touchMove(x, y);
   }
 
   lift() {
-    return this.#page.touchscreen.touchEnd();
+    return this.page.touchscreen.touchEnd();
   }
 }
