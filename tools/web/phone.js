@@ -169,12 +169,28 @@ export class Tab {
     return JSON.parse(preferences.BrindleKiln);
   }
 
-  /** A coarse picture of the screen: the red, green and blue of 16 x 32 cells. */
+  /**
+   * A coarse picture of the screen: the red, green and blue of 16 x 32 cells, taken in a frame that the game drew.
+   * In a frame that it leaves out, as the first after a pause, Firefox may give the canvas as cleared.
+   */
   glance() {
     return this.evaluate(async () => {
-      await new Promise(requestAnimationFrame);
+      const FRAMES_TO_DRAW = 60;
+      const canvas = document.getElementById('canvas');
+      const graphics = canvas.getContext('webgl2');
+      const draws = ['drawArrays', 'drawArraysInstanced', 'drawElements'];
+      let hasDrawn = false;
+      for (const draw of draws) {
+        graphics[draw] = (...call) => {
+          hasDrawn = true;
+          return WebGL2RenderingContext.prototype[draw].apply(graphics, call);
+        };
+      }
+      // The game asked for its frame before this did, so it has drawn by the time this hears of the frame.
+      for (let frame = 0; frame < FRAMES_TO_DRAW && !hasDrawn; ++frame) await new Promise(requestAnimationFrame);
+      for (const draw of draws) delete graphics[draw];
       const small = new OffscreenCanvas(16, 32).getContext('2d');
-      small.drawImage(document.getElementById('canvas'), 0, 0, 16, 32);
+      small.drawImage(canvas, 0, 0, 16, 32);
       return [...small.getImageData(0, 0, 16, 32).data].filter((_, index) => index % 4 !== 3);
     });
   }
