@@ -1,5 +1,5 @@
-// Measures what brindle-sound recorded: each play's integrated loudness, loudness range and true peak, and each
-// cue's loudness alone. Usage: node tools/sound/loudness.js FOLDER
+// Measures what brindle-sound and tools/web/listen.js recorded: each play's integrated loudness, loudness range and
+// true peak, and each cue's loudness alone. Usage: node tools/sound/loudness.js FOLDER
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -35,11 +35,12 @@ function measure(file) {
 const mark = (ok) => (ok ? '' : '  <-');
 const fixed = (number, width = 6) => (Number.isFinite(number) ? number.toFixed(1) : '-inf').padStart(width);
 
-function reportPlays(folder, plays) {
+function reportPlays(folder, recordings) {
   console.log(`Plays (target ${target} LUFS within ${tolerance} LU, true peak at most ${highestPeak} dBTP)`);
   console.log('play              seconds  integrated LUFS  range LU  true peak dBTP');
-  for (const play of plays) {
-    const { integrated, range, peak, seconds } = measure(path.join(folder, `${play}.wav`));
+  for (const recording of recordings) {
+    const play = path.parse(recording).name;
+    const { integrated, range, peak, seconds } = measure(path.join(folder, recording));
     const inTarget = Math.abs(integrated - target) <= tolerance;
     console.log(
       `${play.padEnd(16)} ${fixed(seconds, 8)} ${fixed(integrated, 16)}${mark(inTarget).padEnd(3)} ` +
@@ -93,10 +94,7 @@ if (!folder) {
   console.error('usage: node tools/sound/loudness.js FOLDER');
   process.exit(2);
 }
-const plays = fs
-  .readdirSync(folder)
-  .filter((file) => file.endsWith('.cues'))
-  .map((file) => path.basename(file, '.cues'))
-  .sort();
-reportPlays(folder, plays);
-reportCues(folder, plays);
+const files = fs.readdirSync(folder).sort();
+// Each of the desktop's plays comes with the list of the cues that it played; the web's play without.
+reportPlays(folder, files.filter((file) => file.endsWith('.wav')));
+reportCues(folder, files.filter((file) => file.endsWith('.cues')).map((file) => path.basename(file, '.cues')));

@@ -2,16 +2,11 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, test } from 'node:test';
 
+import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
 import { GAME_HEIGHT, openBrowser } from './phone.js';
 
-const SPLASH_SECONDS = 3.6;
-const STORY_PIECES = 10;
-const STORY_NEXT = [540, 108];
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
-const GATE = [540, 1552];
-const FIRST_MACHINE = [416, 636];
-const UNLOCK = [512, 855];
 const BACKDROP = [540, 400];
 // In levels of 255: figures that walk about change a picture by less, and a pan by more.
 const SAME_PICTURE = 6;
@@ -92,15 +87,7 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   // The game hears a finger and the mouse as the same pointer events, and takes either.
   if (browser.touchesByMouse) t.diagnostic(`${browser.engine}'s driver sends each touch as the mouse`);
   const tab = await startedTab(await phoneFor(t));
-  await tab.play(SPLASH_SECONDS);
-  for (let piece = 0; piece < STORY_PIECES; ++piece) await tab.touch(STORY_NEXT);
-  await tab.play(0.5);
-  await tab.touch(GATE);
-  await tab.play(3);
-  await tab.touch(FIRST_MACHINE);
-  await tab.play(1);
-  await tab.touch(UNLOCK);
-  await tab.play(1);
+  await playFirstMinutes(tab);
   assert.equal((await tab.saved()).FirstMachine_CompletedQuest, 'true', 'the gate opens and a machine is bought');
   const town = await tab.glance();
   assert.ok(new Set(town).size > 50, 'it draws');
