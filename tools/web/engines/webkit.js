@@ -18,6 +18,8 @@ const BROWSER_ARGUMENTS = ['--automation', '--full-screen'];
 // It takes a second or two.
 const SESSION_START = 30_000;
 const SESSION_ATTEMPTS = 3;
+// WEBKIT_STDIO=inherit shows the browser's own log, as its JSC_ options ask for it.
+const BROWSER_LOG = process.env.WEBKIT_STDIO ?? 'ignore';
 
 /** Runs in the page before the game's own script. */
 function keepErrors() {
@@ -27,14 +29,15 @@ function keepErrors() {
     window.heardErrors.push(parts.join(' '));
     error.apply(console, parts);
   };
-  addEventListener('error', (event) => window.heardErrors.push(String(event.error ?? event.message)));
+  // WebKit's stack names none of the game's functions, only their numbers in build/web/brindle-web.js.symbols.
+  addEventListener('error', (event) => window.heardErrors.push([event.error ?? event.message, event.error?.stack].join('\n')));
   addEventListener('unhandledrejection', (event) => window.heardErrors.push(String(event.reason)));
 }
 
 /** Now and then the driver waits forever for the browser that it started, so it is given a few tries. */
 async function startSession(capabilities, display) {
   for (let attempt = 1; ; ++attempt) {
-    const service = new remote.DriverService.Builder(DRIVER).setLoopback(true).setEnvironment({ ...process.env, DISPLAY: display }).build();
+    const service = new remote.DriverService.Builder(DRIVER).setLoopback(true).setStdio(BROWSER_LOG).setEnvironment({ ...process.env, DISPLAY: display }).build();
     const executor = new Executor(new HttpClient(await service.start()));
     const driver = WebDriver.createSession(executor, capabilities, () => service.kill());
     const late = new Promise((_, reject) => setTimeout(() => reject(new Error('WebKit did not start')), SESSION_START).unref());
