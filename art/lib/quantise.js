@@ -62,5 +62,12 @@ export function quantise({ width, height, pixels }, cells) {
             }
         }
     }
-    return encodeIndexed({ width, height, indices, palette });
+    return encodeIndexed({ width, height, indices, palette: palette.map(premultiplied) });
+}
+
+// The game filters the atlas with its colours premultiplied, so that what is transparent lends no colour to its
+// neighbours; done to the palette here, rather than to every pixel at each start.
+function premultiplied([red, green, blue, alpha]) {
+    const times = (channel) => Math.floor((channel * alpha + 127) / 255);
+    return [times(red), times(green), times(blue), alpha];
 }

@@ -36,12 +36,7 @@ std::unique_ptr<GlTexture> LoadAtlas() {
             : nullptr,
         stbi_image_free);
     if (!pixels) throw ContentError("art/atlas.png: expected a picture; run the art bake");
-
-    // Premultiplied, so that filtering draws no colour out of what is transparent.
-    for (stbi_uc *pixel = pixels.get(), *end = pixel + size.x * size.y * 4; pixel != end; pixel += 4) {
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-    }
+    // The bake stores its colours premultiplied, as the quads are blended.
     auto atlas = std::make_unique<GlTexture>(size, GL_RGBA8, GL_LINEAR, kSpriteLevels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
     glGenerateMipmap(GL_TEXTURE_2D);
