@@ -194,6 +194,38 @@ test('the older of two tabs stops and writes nothing', async (t) => {
   assert.equal(await newer.storedText(), progress);
 });
 
+// Lets a test stop the game's frames as the browser stops code that reads outside its memory. The game's script sets
+// its `_Refresh` on the object that the page hands it, first to a function that looks the export up, then to the export.
+function breakableFrames() {
+  Object.defineProperty(Object.prototype, '_Refresh', {
+    configurable: true,
+    set(refresh) {
+      Object.defineProperty(this, '_Refresh', {
+        get: () => (...frame) => {
+          if (window.breakNextFrame) throw new WebAssembly.RuntimeError('Out of bounds memory access');
+          return refresh(...frame);
+        },
+        set: (next) => (refresh = next),
+      });
+    },
+  });
+}
+
+test('a frame stopped by the browser ends the game, and nothing is saved after it', async (t) => {
+  const tab = await startedTab(await phoneFor(t), { script: `(${breakableFrames})();` });
+  await tab.play(SPLASH_SECONDS);
+  await tab.saved();
+  const before = await tab.storedText();
+  await tab.play(1);
+  await tab.evaluate(() => (window.breakNextFrame = true));
+  await tab.play(0.5);
+  const message = await tab.evaluate(() => document.getElementById('message').textContent);
+  assert.equal(message, 'Something went wrong, and the game had to stop.');
+  await tab.setHidden(true);
+  assert.ok((await tab.storedText()) === before, 'nothing is written after it');
+  assert.match(String(await tab.errors()), /Out of bounds memory access/);
+});
+
 test('an unreadable save is kept aside for the one before it', async (t) => {
   const phone = await phoneFor(t);
   const previous = JSON.stringify({ BrindleKiln: JSON.stringify({ IsSoundOn: 'false' }) });

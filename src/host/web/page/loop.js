@@ -4,12 +4,15 @@ const seconds = (milliseconds = performance.now()) => milliseconds / 1000;
 
 export class Loop {
   #game;
+  #onFailure;
   #request = null;
   #hasEnded = false;
   #obstacles = new Set();
 
-  constructor(game) {
+  /** `onFailure` hears of an error that the game's code let out, after which it runs no more. */
+  constructor(game, onFailure) {
     this.#game = game;
+    this.#onFailure = onFailure;
   }
 
   get hasEnded() {
@@ -24,7 +27,7 @@ export class Loop {
     const isPaused = this.#obstacles.size > 0;
     cancelAnimationFrame(this.#request);
     if (!isPaused) this.#requestFrame();
-    this.#game._SetPaused(isPaused, seconds());
+    this.#call(() => this.#game._SetPaused(isPaused, seconds()));
   }
 
   end() {
@@ -35,7 +38,18 @@ export class Loop {
   #requestFrame() {
     this.#request = requestAnimationFrame((now) => {
       this.#requestFrame();
-      this.#game._Refresh(seconds(now));
+      this.#call(() => this.#game._Refresh(seconds(now)));
     });
+  }
+
+  // An error out of the game's code (the browser stopping it mid-frame, say) leaves its memory half-changed: playing
+  // on, or saving it, could spoil the player's save.
+  #call(toGame) {
+    try {
+      toGame();
+    } catch (error) {
+      this.end();
+      this.#onFailure(error);
+    }
   }
 }

@@ -50,7 +50,7 @@ async function play({ instantiate, wasmBinary, pack }) {
   const game = await instantiate({ wasmBinary, printErr: printLog });
   if (!game._OpenGraphics()) return showMessage('The game needs WebGL 2, which this browser does not offer.');
 
-  const loop = new Loop(game);
+  const loop = new Loop(game, (error) => fail(error));
   const end = (message, buttonLabel) => {
     loop.end();
     endAudio();
