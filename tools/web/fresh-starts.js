@@ -1,0 +1,25 @@
+// Starts fresh games in one browser, one after another, lets each play a moment and counts those whose page let an
+// error out: how often a browser stops the game's first frames (docs/performance.md).
+//   BROWSER=webkit node tools/web/fresh-starts.js [GAMES] [SECONDS]
+
+import { openBrowser } from './phone.js';
+
+const games = Number(process.argv[2] ?? 60);
+const seconds = Number(process.argv[3] ?? 3);
+const browser = await openBrowser();
+const started = performance.now();
+let stopped = 0;
+for (let game = 1; game <= games; ++game) {
+  const phone = await browser.newPhone();
+  const tab = await phone.open();
+  await tab.started();
+  await tab.play(seconds);
+  const [error] = await tab.errors();
+  if (error) {
+    ++stopped;
+    console.log(`game ${game}: ${error}`);
+  }
+  await phone.close();
+}
+await browser.close();
+console.log(`${browser.engine}: ${stopped} of ${games} games stopped, in ${Math.round((performance.now() - started) / 1000)} s`);
