@@ -62,7 +62,8 @@ async function play({ instantiate, wasmBinary, pack }) {
     onStale: () => end('The game is open in another tab, and goes on there.', 'Play here'),
   });
   const fail = (reason) => {
-    console.error(reason);
+    // As text, which every browser's console reads alike; a stack names the game's functions by number.
+    console.error(reason instanceof Error ? `${reason}\n${reason.stack}` : reason);
     end('Something went wrong, and the game had to stop.', 'Start again');
   };
   game.page = { store, wakeLock, vibrate, fail };
