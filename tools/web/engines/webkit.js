@@ -25,13 +25,12 @@ const BROWSER_LOG = process.env.WEBKIT_STDIO ?? 'ignore';
 function keepErrors() {
   window.heardErrors = [];
   const error = console.error;
-  // WebKit's stack names none of the game's functions, only their numbers in build/web/brindle-web.js.symbols.
-  const withStack = (part) => (part instanceof Error ? `${part}\n${part.stack}` : part);
   console.error = (...parts) => {
-    window.heardErrors.push(parts.map(withStack).join(' '));
+    window.heardErrors.push(parts.join(' '));
     error.apply(console, parts);
   };
-  addEventListener('error', (event) => window.heardErrors.push(withStack(event.error ?? event.message)));
+  // WebKit's stack names none of the game's functions, only their numbers in build/web/brindle-web.js.symbols.
+  addEventListener('error', (event) => window.heardErrors.push([event.error ?? event.message, event.error?.stack].join('\n')));
   addEventListener('unhandledrejection', (event) => window.heardErrors.push(String(event.reason)));
 }
 
