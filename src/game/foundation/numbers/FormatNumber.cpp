@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 namespace brindle {
 namespace {
@@ -29,16 +30,38 @@ std::string Truncated(BigAmount number, bool keepsDecimal) {
     return text.erase(cut, digitsEnd - cut);
 }
 
+/// Up to this many whole digits the text is cut from the amount's own digits; past it the quotient's general
+/// form carries an exponent.
+constexpr std::int64_t kLongestWhole = 21;
+
+/// The amount in units of 10^unitExponent, cut to its tenths (or to whole units) from the amount's own
+/// shortest digits. Cutting the quotient instead would round first: 1 999 999 999 950 / 1e12 is within a hair
+/// of 2.
+std::string Cut(BigAmount number, std::int64_t unitExponent, bool keepsTenth) {
+    std::string digits = fmt::format("{}", std::abs(number.Mantissa()));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const std::int64_t whole = number.Exponent() - unitExponent + 1;
+    if (whole <= 0) return "0";
+    digits.resize(static_cast<std::size_t>(whole + 1), '0');
+    std::string text = (number < 0 ? "-" : "") + digits.substr(0, static_cast<std::size_t>(whole));
+    if (keepsTenth && digits.back() != '0') text += std::string(".") + digits.back();
+    return text;
+}
+
 }  // namespace
 
 std::string FormatNumber::Format(BigAmount number) {
     for (const Abbreviation& abbreviation : kAbbreviations) {
         if (number >= abbreviation.threshold) {
-            return Truncated(number / abbreviation.threshold, true) + abbreviation.suffix;
+            const std::int64_t unitExponent = std::lround(std::log10(abbreviation.threshold));
+            if (number.Exponent() - unitExponent >= kLongestWhole) {
+                return Truncated(number / abbreviation.threshold, true) + abbreviation.suffix;
+            }
+            return Cut(number, unitExponent, true) + abbreviation.suffix;
         }
     }
-    // A small fraction's general form has an exponent, and a negative one's would leave a bare minus.
-    return number > -1 && number < 0.5 ? "0" : Truncated(number, false);
+    if (number == 0) return "0";
+    return number.Exponent() < kLongestWhole ? Cut(number, 0, false) : Truncated(number, false);
 }
 
 std::optional<BigAmount> FormatNumber::Read(std::string_view text) {

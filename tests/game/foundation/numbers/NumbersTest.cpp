@@ -16,6 +16,17 @@ TEST(NumberTextTest, AbbreviatesAndTruncatesAmounts) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatNumber::Format(amount), text);
 }
 
+TEST(NumberTextTest, NeverShowsMoreThanTheAmountJustBelowAThreshold) {
+    const std::pair<BigAmount, const char*> cases[] = {
+        {999.999'999'999'99, "999"},   {999'999.999'99, "999.9K"},    {1'999'999'999'950, "1.9T"},
+        {9'999'999'999'999, "9.9T"},   {1'999'999'999'999.5, "1.9T"}, {999'999'999'999'999, "999.9T"},
+        {1e15 - 0.5, "999.9T"},        {2'000'000'000'000, "2T"},     {9.999'999'999'99e31, "99.9Af"},
+        {-999.999'999'999'99, "-999"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(FormatNumber::Format(amount), text) << amount.ToString();
+}
+
 TEST(NumberTextTest, ReadsWhatItWrites) {
     const std::pair<const char*, std::optional<BigAmount>> cases[] = {
         {"0", 0},
