@@ -33,6 +33,7 @@ void SpawnServerUpgradeController::Describe(Fields& fields) {
 
 void SpawnServerUpgradeController::Construct(ServingArea& servingArea) {
     _servingArea = &servingArea;
+    servingArea.AllowAIServers(static_cast<int>(data->PanelList.size()));
 }
 
 void SpawnServerUpgradeController::Upgrade(const UpgradePanelData& /*offer*/) {

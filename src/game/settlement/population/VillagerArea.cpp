@@ -1,5 +1,7 @@
 #include "game/settlement/population/VillagerArea.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Designer.hpp"
@@ -10,6 +12,7 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
 #include "game/rewards/offline/OfflinePanel.hpp"
+#include "game/settlement/SavedCount.hpp"
 #include "game/settlement/gate/GateController.hpp"
 #include "game/settlement/gate/VillagerAttacker.hpp"
 #include "game/settlement/houses/House.hpp"
@@ -73,6 +76,7 @@ void VillagerArea::Start() {
     // Stored only together with the first newcomers: a town that had it without them would stay empty.
     Preferences::SetInt(FirstGameKey(), 1);
     // Every try counts towards the coins earned while away, even one that finds no bed.
+    if (!_isFirstGame) _spawnHumanCount = HeldSavedCount("villagers", _spawnHumanCount, MostVillagers());
     const int tries = _isFirstGame ? firstNewcomers : _spawnHumanCount - GetVillagerCount();
     for (int tried = 0; tried < tries; ++tried) SpawnHuman(_isFirstGame);
 }
@@ -106,6 +110,16 @@ Villager* VillagerArea::SpawnHuman(bool isNewcomer) {
         villager.SetEnabled(true);
     }
     return &villager;
+}
+
+int VillagerArea::MostVillagers() const {
+    // Beds and limits may have changed with the content since the save, so the largest of either holds.
+    int most = 0;
+    for (const Ref<House>& house : houseObjectsPoses) most += house->Capacity();
+    for (const LevelUpgradeData& town : workshopUpgradeDatabase->levelUpgrade) {
+        most = std::max(most, town.VillagerLimit());
+    }
+    return most;
 }
 
 House* VillagerArea::GetAvailableHouse() const {

@@ -66,6 +66,8 @@ private:
     std::string FirstGameKey() const { return id + "isFirstGame"; }
 
     void SpawnHouseHack() { SpawnHuman(true); }
+    /// As many villagers as the content lets any town admit, or as many as the beds of this one.
+    int MostVillagers() const;
     House* GetAvailableHouse() const;
     void SendToGate(Villager& newcomer);
 

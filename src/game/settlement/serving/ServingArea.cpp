@@ -11,6 +11,7 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/stats/StatController.hpp"
 #include "game/rewards/wardrobe/InventoryPanel.hpp"
+#include "game/settlement/SavedCount.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/servers/Server.hpp"
 #include "game/settlement/villagers/Villager.hpp"
@@ -73,7 +74,8 @@ void ServingArea::Start() {
     _heroServer = &SpawnHeroServer();
     _heroServer->InitializeEquipment(*_inventory);
     _viewController->GetView<InventoryPanel>()->InitializeStatsOnPlayer(playerStatController->GetAllStats());
-    for (int left = BrindleSave::Load(kServerCountKey, 0); left > 0; --left) {
+    const int saved = BrindleSave::Load(kServerCountKey, 0);
+    for (int left = HeldSavedCount("servers", saved, _mostAIServers); left > 0; --left) {
         SpawnAIServer(serverPleb, false, false);
     }
     LevelUpControl();

@@ -70,6 +70,8 @@ public:
 
     /// With the box effect, the server waits in a drop-in box until the player opens it.
     Server& SpawnAIServer(const TemplateOf<Server>& serverTemplate, bool spawnBoxEffect, bool savePersistent);
+    /// The town's offers hire at most this many AI servers, so no more are re-created from the save.
+    void AllowAIServers(int most) { _mostAIServers = most; }
     Server& SpawnHeroServer() { return SpawnServer(serverHero, false, *playerStatController); }
     Server* HeroServer() const { return _heroServer.Get(); }
     /// The hero first.
@@ -102,6 +104,7 @@ private:
     std::deque<VillagerQueueSystem> _queueSystem;
     std::vector<Ref<ProductionMachine>> _productionMachines;
     std::vector<Ref<Server>> _servers;
+    int _mostAIServers = 0;
     Ref<Server> _heroServer;
     /// The bag from which new orders draw their goods.
     std::vector<EOrderType> _orderList;

@@ -1,3 +1,4 @@
+#include "engine/scene/Library.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/rewards/offline/OfflinePanel.hpp"
@@ -5,6 +6,7 @@
 #include "game/settlement/population/GovernmentPanel.hpp"
 #include "game/settlement/population/VillagerArea.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
+#include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 #include "tests/support/Town.hpp"
 
 namespace brindle {
@@ -72,6 +74,23 @@ TEST_F(Population, EverySavedVillagerIsTriedAtStartEvenPastTheLastBed) {
     EXPECT_EQ(Area().GetVillagerCount(), beds);
     EXPECT_EQ(Logged("Not Found Empty Tent") - refused, 2);
     EXPECT_EQ(The<OfflinePanel>().TotalHuman(), beds + 2);
+}
+
+/// A damaged save may hold any count: no more are tried than any town of the content admits.
+TEST_F(Population, AHugeSavedCountIsTriedNoMoreOftenThanAnyTownAdmits) {
+    Enter();
+    int beds = 0;
+    for (const Ref<House>& house : Area().Houses()) beds += house->Capacity();
+    int largestLimit = 0;
+    for (const LevelUpgradeData& town :
+         Library::Load<WorkshopUpgradeDatabase>("town/WorkshopUpgrades").levelUpgrade) {
+        largestLimit = std::max(largestLimit, town.VillagerLimit());
+    }
+    Preferences::SetInt(Area().Id(), std::numeric_limits<int>::max());
+    Relaunch();
+    EXPECT_EQ(Area().GetVillagerCount(), beds);
+    EXPECT_EQ(The<OfflinePanel>().TotalHuman(), std::max(beds, largestLimit));
+    EXPECT_EQ(Logged("which this town cannot hold"), 1);
 }
 
 TEST_F(Population, ComingToTownTakesNoTurnOfTheRoundOfWorkshops) {

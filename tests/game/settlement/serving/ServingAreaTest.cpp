@@ -6,8 +6,10 @@
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/foundation/save/BrindleSave.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/stats/StatController.hpp"
+#include "game/progression/offers/UpgradeDataSO.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 #include "game/settlement/servers/IntroductionBoxEffect.hpp"
 #include "game/settlement/servers/Server.hpp"
@@ -183,6 +185,22 @@ TEST_F(Serving, ANewServerWaitsInItsBoxAndStaysUntilTheTownIsLeft) {
     EXPECT_EQ(OpenMachine().Level(), 1);
     EXPECT_EQ(Machine().GetMachineUpgradeData().Income, 8);
     EXPECT_FALSE(Machine().Slots()[1].isUnlocked);
+}
+
+/// A damaged save may hold any number of servers; the town brings back no more than its offers hire.
+TEST_F(Serving, ASavedServerCountIsHeldToWhatTheTownsOffersHire) {
+    Enter();
+    const auto hires =
+        static_cast<int>(Library::Load<UpgradeDataSO>("resources/Level 1 Upgrades/Servers").PanelList.size());
+    const std::pair<int, int> cases[] = {
+        {hires, hires}, {hires + 1, hires}, {std::numeric_limits<int>::max(), hires}, {-3, 0}};
+    for (const auto& [saved, brought] : cases) {
+        BrindleSave::Save(saved, "AIServerCount");
+        const int warned = Logged("which this town cannot hold");
+        Relaunch();
+        EXPECT_EQ(Area().Servers().size(), static_cast<std::size_t>(1 + brought)) << saved;
+        EXPECT_EQ(Logged("which this town cannot hold") - warned, saved == brought ? 0 : 1) << saved;
+    }
 }
 
 }  // namespace
