@@ -33,6 +33,8 @@ std::string Truncated(BigAmount number, bool keepsDecimal) {
 /// Up to this many whole digits the text is cut from the amount's own digits; past it the quotient's general
 /// form carries an exponent.
 constexpr std::int64_t kLongestWhole = 21;
+/// The significant digits of the general form.
+constexpr std::size_t kShownDigits = 15;
 
 /// The amount in units of 10^unitExponent, cut to its tenths (or to whole units) from the amount's own
 /// shortest digits. Cutting the quotient instead would round first: 1 999 999 999 950 / 1e12 is within a hair
@@ -42,9 +44,11 @@ std::string Cut(BigAmount number, std::int64_t unitExponent, bool keepsTenth) {
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     const std::int64_t whole = number.Exponent() - unitExponent + 1;
     if (whole <= 0) return "0";
+    // As in the general form, a fraction within the first fifteen digits keeps its point: 5 000.5 is "5.0K".
+    const bool hasFraction = digits.find_first_not_of('0', static_cast<std::size_t>(whole)) < kShownDigits;
     digits.resize(static_cast<std::size_t>(whole + 1), '0');
     std::string text = (number < 0 ? "-" : "") + digits.substr(0, static_cast<std::size_t>(whole));
-    if (keepsTenth && digits.back() != '0') text += std::string(".") + digits.back();
+    if (keepsTenth && hasFraction) text += std::string(".") + digits.back();
     return text;
 }
 
