@@ -4,6 +4,7 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
+import { digestList } from '../../art/lib/digests.js';
 import { ROOT, SITE } from './places.js';
 
 const ART = path.join(ROOT, 'build/art');
@@ -18,12 +19,11 @@ function listFiles(folder, prefix) {
   });
 }
 
-/** The format that src/host/web/ContentPack.hpp describes. */
+/** The format that src/host/web/ContentPack.hpp describes, with the digests that the game checks the files against. */
 function pack(files) {
-  return Buffer.concat(files.flatMap(([name, file]) => {
-    const bytes = fs.readFileSync(file);
-    return [Buffer.from(`${name}\n${bytes.length}\n`), bytes];
-  }));
+  const read = files.map(([name, file]) => [name, fs.readFileSync(file)]);
+  read.push(['.digests', Buffer.from(digestList(read))]);
+  return Buffer.concat(read.flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), bytes]));
 }
 
 const gameArt = listFiles(ART, 'art/').filter(([name]) => !name.startsWith('art/icon-'));

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <span>
 
+#include <SDL2/SDL.h>
 #include <fmt/core.h>
 
+#include "engine/content/FileDigests.hpp"
 #include "engine/core/Log.hpp"
 #include "host/desktop/DesktopHost.hpp"
 
@@ -14,6 +16,9 @@ constexpr std::string_view kUsage = R"(usage: brindle-gate [--save DIR] [--debug
   --save DIR  keep the save there, rather than in $XDG_DATA_HOME/brindle-gate
   --debug     switch on the debug panel and the hotkeys
 )";
+
+constexpr const char* kDamagedFiles =
+    "The game's files are damaged, so it cannot start. Build it again with ./dev play to mend them.";
 
 std::filesystem::path UsualSaveFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -55,6 +60,11 @@ int RunGame(std::span<char*> arguments) {
 int main(int count, char** arguments) {
     try {
         return brindle::RunGame(std::span(arguments, count).subspan(1));
+    } catch (const brindle::DamagedFiles& damage) {
+        // Before any of the damaged files is read: the window's own box needs neither the font nor the art.
+        fmt::print(stderr, "{}\n{}\n", brindle::kDamagedFiles, damage.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brindle Gate", brindle::kDamagedFiles, nullptr);
+        return 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

@@ -3,12 +3,13 @@
 #include <charconv>
 
 #include "engine/content/ContentError.hpp"
+#include "engine/content/FileDigests.hpp"
 
 namespace brindle {
 namespace {
 
 std::string_view TakeBytes(std::string_view& pack, std::size_t count) {
-    if (count > pack.size()) throw ContentError("the downloaded content is incomplete");
+    if (count > pack.size()) throw DamagedFiles("the downloaded content is incomplete");
     const std::string_view taken = pack.substr(0, count);
     pack.remove_prefix(count);
     return taken;
@@ -31,6 +32,7 @@ ContentFiles Unpack(std::string_view pack) {
         std::from_chars(digits.data(), digits.data() + digits.size(), size);
         files.emplace(path, TakeBytes(pack, size));
     }
+    CheckAgainstDigests(files);
     return files;
 }
 

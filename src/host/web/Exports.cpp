@@ -4,9 +4,11 @@
 
 #include <emscripten.h>
 
+#include "engine/content/FileDigests.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "host/web/ContentPack.hpp"
+#include "host/web/PageDevices.hpp"
 #include "host/web/WebHost.hpp"
 
 namespace brindle {
@@ -19,6 +21,8 @@ template <class Call>
 void OrReportFailure(const Call& call) {
     try {
         call();
+    } catch (const DamagedFiles& damage) {
+        ReportDamage(damage.what());
     } catch (const std::exception& failure) {
         ReportFailure(failure.what());
     }

@@ -22,6 +22,7 @@ EM_JS(void, PageVibrate, (const int* pattern, int count), {
 });
 EM_JS(void, PageKeepAwake, (bool isWanted), { Module.page.wakeLock.setWanted(!!isWanted); });
 EM_JS(void, PageFail, (const char* reason), { Module.page.fail(UTF8ToString(reason)); });
+EM_JS(void, PageDamaged, (const char* damage), { Module.page.damaged(UTF8ToString(damage)); });
 // clang-format on
 
 namespace brindle {
@@ -60,6 +61,10 @@ void KeepScreenAwake(bool isWanted) {
 
 void ReportFailure(const char* reason) {
     PageFail(reason);
+}
+
+void ReportDamage(const char* damage) {
+    PageDamaged(damage);
 }
 
 }  // namespace brindle

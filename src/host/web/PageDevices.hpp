@@ -22,5 +22,7 @@ void KeepScreenAwake(bool isWanted);
 
 /// The page tells the player, and runs no further frame.
 void ReportFailure(const char* reason);
+/// The game's own files are not as the build made them: the page says so, and what to do.
+void ReportDamage(const char* damage);
 
 }  // namespace brindle

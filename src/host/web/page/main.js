@@ -66,7 +66,11 @@ async function play({ instantiate, wasmBinary, pack }) {
     console.error(reason instanceof Error ? `${reason}\n${reason.stack}` : reason);
     end('Something went wrong, and the game had to stop.', 'Start again');
   };
-  game.page = { store, wakeLock, vibrate, fail };
+  const damaged = (damage) => {
+    console.error(damage);
+    end("The game's files are damaged. Loading the page again fetches them afresh.", 'Load again');
+  };
+  game.page = { store, wakeLock, vibrate, fail, damaged };
 
   watchAudio();
   fitCanvas(game, canvas);
