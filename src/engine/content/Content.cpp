@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/content/ContentError.hpp"
 #include "engine/content/Expansion.hpp"
@@ -14,6 +14,16 @@ constexpr std::string_view kDocumentEnding = ".json";
 constexpr std::string_view kBakedFolder = "art/";
 constexpr std::string_view kEntriesKey = "entries";
 constexpr std::string_view kSharedKey = "each";
+/// Far more documents than the game's content lays over each other, and few enough that no stack runs out.
+constexpr std::size_t kLongestChain = 64;
+/// Of a chain that is too long, the error names this many documents at each end.
+constexpr std::size_t kChainEnds = 3;
+
+std::string ChainOf(const std::vector<std::string>& chain) {
+    if (chain.size() <= 2 * kChainEnds) return fmt::format("{}", fmt::join(chain, " > "));
+    return fmt::format("{} > ... > {}", fmt::join(chain.begin(), chain.begin() + kChainEnds, " > "),
+                       fmt::join(chain.end() - kChainEnds, chain.end(), " > "));
+}
 
 }  // namespace
 
@@ -26,6 +36,10 @@ NodePtr Content::Find(std::string_view path) {
     if (const auto found = _documents.find(path); found != _documents.end()) return found->second;
     if (std::find(_expanding.begin(), _expanding.end(), path) != _expanding.end()) {
         throw ContentError(fmt::format("{}: extends itself", path));
+    }
+    if (_expanding.size() >= kLongestChain) {
+        throw ContentError(fmt::format("{}.json: extends: expected a chain of at most {} documents: {} > {}",
+                                       _expanding.front(), kLongestChain, ChainOf(_expanding), path));
     }
     _expanding.emplace_back(path);
     NodePtr document;
@@ -41,9 +55,13 @@ NodePtr Content::Find(std::string_view path) {
 
 std::vector<std::string> Content::List(std::string_view folder) {
     std::vector<std::string> documents;
+    // The file of that name sorts before those in a folder of that name, and those lie together.
     const std::string inside = fmt::format("{}/", folder);
-    for (const std::string& file : ListFiles()) {
-        if (file == folder || file.starts_with(inside)) ListFile(file, documents);
+    if (IsDocument(fmt::format("{}{}", folder, kDocumentEnding))) ListFile(folder, documents);
+    for (auto file = _files.lower_bound(inside); file != _files.end() && file->first.starts_with(inside);
+         ++file) {
+        if (IsDocument(file->first))
+            ListFile(file->first.substr(0, file->first.size() - kDocumentEnding.size()), documents);
     }
     return documents;
 }
@@ -51,10 +69,13 @@ std::vector<std::string> Content::List(std::string_view folder) {
 std::vector<std::string> Content::ListFiles() const {
     std::vector<std::string> names;
     for (const auto& [path, bytes] : _files) {
-        if (!path.ends_with(kDocumentEnding) || path.starts_with(kBakedFolder)) continue;
-        names.push_back(path.substr(0, path.size() - kDocumentEnding.size()));
+        if (IsDocument(path)) names.push_back(path.substr(0, path.size() - kDocumentEnding.size()));
     }
     return names;
+}
+
+bool Content::IsDocument(std::string_view file) const {
+    return file.ends_with(kDocumentEnding) && !file.starts_with(kBakedFolder) && _files.contains(file);
 }
 
 void Content::ListFile(std::string_view path, std::vector<std::string>& documents) {

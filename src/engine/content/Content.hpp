@@ -35,6 +35,8 @@ public:
     std::vector<std::string> ListFiles() const;
 
 private:
+    /// A JSON file that is there, and not a baked one.
+    bool IsDocument(std::string_view file) const;
     NodePtr Parsed(std::string_view path);
     NodePtr Expanded(std::string_view path);
     void ListFile(std::string_view path, std::vector<std::string>& documents);

@@ -42,9 +42,7 @@ void ContentCheck::Attempt(const std::function<void()>& load) {
         load();
     } catch (const std::exception& error) {
         // A fault in a template comes up once for everything that uses it.
-        if (std::find(_faults.begin(), _faults.end(), error.what()) == _faults.end()) {
-            _faults.emplace_back(error.what());
-        }
+        if (_reported.insert(error.what()).second) _faults.emplace_back(error.what());
     }
 }
 

@@ -34,6 +34,7 @@ private:
 
     static inline ContentCheck* _running = nullptr;
     std::vector<std::string> _faults;
+    std::set<std::string, std::less<>> _reported;
     std::set<const ContentNode*> _beingBuilt;
 };
 

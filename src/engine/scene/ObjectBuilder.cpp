@@ -2,11 +2,23 @@
 
 #include <cctype>
 
+#include <fmt/core.h>
+
+#include "engine/content/ContentError.hpp"
 #include "engine/content/Fields.hpp"
 #include "engine/scene/Library.hpp"
 
 namespace brindle {
 namespace {
+
+/// Far more than any scene or template of the game makes, and few enough to build in a moment: copies of
+/// copies multiply, and six levels of twenty would make 64 million.
+constexpr std::size_t kMostObjects = 100'000;
+
+[[noreturn]] void RefuseObjects(const Object& parent, const ContentNode& child) {
+    throw ContentError(fmt::format("{}: {}: expected at most {} objects in one scene or template", child.file,
+                                   parent.Path(), kMostObjects));
+}
 
 /// [x, y, z], then optionally a turn about the upright axis, then optionally a scale.
 void ReadPlace(const Value& value, Pose& pose) {
@@ -50,6 +62,7 @@ void ObjectBuilder::Build(Object& object, const ContentNode& node) {
     for (const auto& [key, member] : node.items) {
         const Value value(_reading, *member, key, &object);
         if (key.starts_with('/')) {
+            if (++_objects > kMostObjects) RefuseObjects(object, *member);
             Object& child = *new Object(key.substr(1));
             child.Link(object);
             Build(child, *member);

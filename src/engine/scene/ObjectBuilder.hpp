@@ -38,6 +38,7 @@ private:
     Reading _reading;
     std::unique_ptr<Object> _top;
     std::vector<Built> _components;
+    std::size_t _objects = 1;
 };
 
 }  // namespace brindle

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/scene/Library.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "host/native/GameFiles.hpp"
@@ -56,6 +58,35 @@ TEST_F(ContentTool, TheCheckRefusesATipChanceWithoutWorth) {
           R"({ "tipPercentage": 5, "tipMultiplier": 0 })");
     Device().Open();
     EXPECT_THAT(ContentFaults(), ElementsAre(HasSubstr("more than 0 where tips are given")));
+}
+
+/// Content that would take the check, and the game, minutes and gigabytes is refused with where it goes
+/// wrong.
+TEST_F(ContentTool, TheCheckRefusesChainsThatWouldTakeTooLongOrTooMuch) {
+    // Each document extends the next, five thousand deep: enough to run the stack out under the sanitizers.
+    constexpr int kChain = 5'000;
+    for (int link = 0; link < kChain; ++link)
+        files[fmt::format("chain/t{}.json", link)] = fmt::format(R"({{"extends": "chain/t{}"}})", link + 1);
+    files[fmt::format("chain/t{}.json", kChain)] = "{}";
+    // Six levels of twenty copies, 64 million objects, in 1.6 KB.
+    std::string twenty = "[0, 0, 0]";
+    for (int copy = 1; copy < 20; ++copy) twenty += ", [0, 0, 0]";
+    files["bomb/L0.json"] = "{}";
+    for (int level = 1; level <= 6; ++level)
+        files[fmt::format("bomb/L{}.json", level)] =
+            fmt::format(R"({{"/c": {{"extends": "bomb/L{}", "copies": [{}]}}}})", level - 1, twenty);
+    files["scenes/Bomb.json"] = R"({"/b": {"extends": "bomb/L6"}})";
+    Device().Open();
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<std::string> faults = ContentFaults();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_THAT(faults, testing::Contains(HasSubstr(
+                            "chain/t0.json: extends: expected a chain of at most 64 documents: chain/t0 > "
+                            "chain/t1 > chain/t2 > ... > chain/t61 > chain/t62 > chain/t63 > chain/t64")));
+    EXPECT_THAT(faults, testing::Contains(testing::AllOf(
+                            HasSubstr("bomb/L"), HasSubstr("Bomb/b/c1/c1/c1"),
+                            HasSubstr("expected at most 100000 objects in one scene or template"))));
 }
 
 TEST_F(ContentTool, StaleOffersFailTheCheckAndAreGeneratedAgainWithTheirIds) {
