@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "engine/scene/ContentCheck.hpp"
+#include "game/app/Game.hpp"
 #include "game/app/TownRules.hpp"
 #include "tools/content/OfferFiles.hpp"
 
 namespace brindle {
 
 std::vector<std::string> ContentFaults() {
-    std::vector<std::string> faults = ContentCheck::Run(TownRules());
+    std::vector<std::string> faults = ContentCheck::Run(TownRules(), kFirstScene);
     // Offers are generated from sound content only.
     if (!faults.empty()) return faults;
     for (const auto& [path, text] : StaleOfferFiles()) {

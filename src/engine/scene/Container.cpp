@@ -12,6 +12,13 @@ void Container::CallServices(void (SceneService::*callback)()) const {
     for (SceneService* service : _services) Guarded(service->GetLife(), [&] { (service->*callback)(); });
 }
 
+bool Container::Binds(const std::type_info& type) const {
+    for (const Binding& binding : _bindings) {
+        if (*binding.type == type) return true;
+    }
+    return _parent && _parent->Binds(type);
+}
+
 void* Container::Resolve(const std::type_info& type) const {
     for (const Binding& binding : _bindings) {
         if (*binding.type == type) return binding.instance;

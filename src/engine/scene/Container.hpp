@@ -46,6 +46,8 @@ public:
     }
 
     void CallServices(void (SceneService::*callback)()) const;
+    /// Whether it, or a parent, binds something under that type.
+    bool Binds(const std::type_info& type) const;
 
 private:
     struct Binding {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/ContentError.hpp"
+#include "engine/scene/Container.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/scene/ObjectBuilder.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -10,14 +11,23 @@
 
 namespace brindle {
 
-std::vector<std::string> ContentCheck::Run(const SceneRule& rule) {
+std::vector<std::string> ContentCheck::Run(const SceneRule& rule, std::string_view firstScene) {
     ContentCheck check;
     _running = &check;
     Content& content = Library::GetContent();
+    if (!firstScene.empty()) {
+        check._firstScene = fmt::format("{}{}", Scenes::kFolder, firstScene);
+        check._checksBindings = true;
+        check.Attempt([&] { check.CheckDocument(check._firstScene, rule); });
+        // Without the first scene's bindings every other scene would fail for want of them.
+        check._checksBindings = check._firstBindings != nullptr;
+    }
     for (const std::string& file : content.ListFiles()) {
         std::vector<std::string> documents;
         check.Attempt([&] { documents = content.List(file); });
-        for (const std::string& path : documents) check.Attempt([&] { check.CheckDocument(path, rule); });
+        for (const std::string& path : documents) {
+            if (path != check._firstScene) check.Attempt([&] { check.CheckDocument(path, rule); });
+        }
     }
     _running = nullptr;
     return check._faults;
@@ -48,9 +58,23 @@ void ContentCheck::Attempt(const std::function<void()>& load) {
 
 void ContentCheck::CheckDocument(const std::string& path, const SceneRule& rule) {
     if (Library::Load(path) || !path.starts_with(Scenes::kFolder)) return;
-    const std::unique_ptr<Object> scene =
-        ObjectBuilder(*Library::GetContent().Find(path), LeafName(path)).Release();
+    ObjectBuilder builder(*Library::GetContent().Find(path), LeafName(path));
+    std::unique_ptr<Object> scene = builder.Release();
     if (rule) rule(*scene, _faults);
+    if (_checksBindings) CheckBindings(builder, std::move(scene), path == _firstScene);
+}
+
+void ContentCheck::CheckBindings(const ObjectBuilder& builder, std::unique_ptr<Object> scene, bool isFirst) {
+    auto bindings = std::make_unique<Container>(_firstBindings.get());
+    scene->ForEachInChildren<Installer>(
+        [&](Installer& installer) { Attempt([&] { installer.InstallBindings(*bindings); }); });
+    for (std::string& line : builder.Unbound(*bindings)) {
+        if (_reported.insert(line).second) _faults.push_back(std::move(line));
+    }
+    if (!isFirst) return;
+    // Its objects and bindings stay for the scenes that follow, as in play.
+    _firstObjects = std::move(scene);
+    _firstBindings = std::move(bindings);
 }
 
 }  // namespace brindle

@@ -51,6 +51,18 @@ void ObjectBuilder::Inject(const Container& container) const {
     }
 }
 
+std::vector<std::string> ObjectBuilder::Unbound(const Container& container) const {
+    std::vector<std::string> lines;
+    for (const Built& built : _components) {
+        if (!built.type.unbound) continue;
+        for (const std::string& name : built.type.unbound(container)) {
+            lines.push_back(fmt::format("{}: {}: {}: expected an installer that binds {}", built.node->file,
+                                        built.component->Self().Path(), built.typeName, name));
+        }
+    }
+    return lines;
+}
+
 Object& ObjectBuilder::Into(Object& parent) {
     _top->Link(parent);
     return *_top.release();

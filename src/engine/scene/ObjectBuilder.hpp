@@ -17,6 +17,8 @@ public:
 
     /// Calls `Construct` on every component that has one.
     void Inject(const Container& container) const;
+    /// For each component whose `Construct` needs what the container does not bind, a line saying so.
+    std::vector<std::string> Unbound(const Container& container) const;
 
     /// Hands the objects over to a parent, or to the caller.
     Object& Into(Object& parent);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/TypeName.hpp"
 #include "engine/scene/Asset.hpp"
@@ -18,6 +19,8 @@ public:
         Asset* (*newAsset)() = nullptr;
         /// Calls the component's `Construct`, if it has one.
         void (*inject)(Component&, const Container&) = nullptr;
+        /// The names of what its `Construct` receives and the container does not bind.
+        std::vector<std::string> (*unbound)(const Container&) = nullptr;
     };
 
     template <class T>
@@ -28,7 +31,10 @@ public:
         } else {
             type.newComponent = []() -> Component* { return new T; };
         }
-        if constexpr (requires { &T::Construct; }) type.inject = &Inject<T>;
+        if constexpr (requires { &T::Construct; }) {
+            type.inject = &Inject<T>;
+            type.unbound = [](const Container& container) { return Unbound(&T::Construct, container); };
+        }
     }
 
     /// An empty `Type` for an unknown name.
@@ -47,6 +53,13 @@ private:
     static void CallConstruct(T& component, void (Base::*construct)(Services&...),
                               const Container& container) {
         (component.*construct)(container.Get<Services>()...);
+    }
+
+    template <class Base, class... Services>
+    static std::vector<std::string> Unbound(void (Base::*)(Services&...), const Container& container) {
+        std::vector<std::string> names;
+        (..., (container.Binds(typeid(Services)) ? void() : names.push_back(TypeName(typeid(Services)))));
+        return names;
     }
 
     std::map<std::string, Type, std::less<>> _types;

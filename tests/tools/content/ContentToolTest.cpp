@@ -89,6 +89,18 @@ TEST_F(ContentTool, TheCheckRefusesChainsThatWouldTakeTooLongOrTooMuch) {
                             HasSubstr("expected at most 100000 objects in one scene or template"))));
 }
 
+/// An installer that binds nothing leaves the components that receive its bindings with nothing: the game
+/// would crash at launch, so the check names each one.
+TEST_F(ContentTool, TheCheckRefusesAnInstallerThatIsNotARecordOfBindings) {
+    for (const char* installer : {"{}", "0.5", R"("#zzzzzz")"}) {
+        files["boot/Installer.json"] = installer;
+        Device().Open();
+        EXPECT_THAT(ContentFaults(),
+                    testing::Contains(HasSubstr("expected an installer that binds IViewController")))
+            << installer;
+    }
+}
+
 TEST_F(ContentTool, StaleOffersFailTheCheckAndAreGeneratedAgainWithTheirIds) {
     const std::string stored = ReadGameFiles().at(kOffers);
     const std::string hazel = "fad0d651-2c3a-4559-a99a-8f10bcaff342";
