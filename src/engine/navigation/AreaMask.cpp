@@ -3,18 +3,13 @@
 #include "engine/scene/NameList.hpp"
 
 namespace brindle {
-namespace {
-
-constexpr NameList kAreaNames{"areas"};
-
-}  // namespace
 
 AreaMask AreaMask::Named(std::string_view name) {
-    return {1U << kAreaNames.IndexOf(name)};
+    return {1U << kNames.IndexOf(name)};
 }
 
 void Read(const Value& value, AreaMask& mask) {
-    mask.bits = kAreaNames.ReadBits(value);
+    mask.bits = AreaMask::kNames.ReadBits(value);
 }
 
 }  // namespace brindle

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scene/NameList.hpp"
+
 namespace brindle {
 
 class Value;
@@ -11,6 +13,8 @@ class Value;
 /// default.
 struct AreaMask {
     std::uint32_t bits = ~0U;
+
+    static constexpr NameList kNames{"areas"};
 
     /// Throws `ContentError` when no area has that name.
     static AreaMask Named(std::string_view name);

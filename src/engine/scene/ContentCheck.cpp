@@ -5,6 +5,7 @@
 #include "engine/content/ContentError.hpp"
 #include "engine/scene/Container.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/scene/NameList.hpp"
 #include "engine/scene/ObjectBuilder.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/scene/Template.hpp"
@@ -30,6 +31,7 @@ std::vector<std::string> ContentCheck::Run(const SceneRule& rule, std::string_vi
         }
     }
     _running = nullptr;
+    for (std::string& fault : MissingNeededNames()) check._faults.push_back(std::move(fault));
     return check._faults;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scene/NameList.hpp"
+
 namespace brindle {
 
 class Value;
@@ -10,6 +12,8 @@ class Value;
 /// What keeps objects apart for cameras, rays and triggers. The layers are listed in content/layers.json.
 struct Layer {
     int index = 0;
+
+    static constexpr NameList kNames{"layers"};
 
     /// Throws `ContentError` when no layer has that name.
     static Layer Named(std::string_view name);

@@ -21,7 +21,27 @@ std::optional<int> FindListedName(std::string_view document, std::string_view na
     return {};
 }
 
+/// Filled before `main`, by the constants that the code keeps.
+std::vector<std::pair<NameList, std::string_view>>& NeededNames() {
+    static std::vector<std::pair<NameList, std::string_view>> names;
+    return names;
+}
+
 }  // namespace
+
+NeededName::NeededName(const NameList& list, std::string_view name) : name(name) {
+    NeededNames().emplace_back(list, name);
+}
+
+std::vector<std::string> MissingNeededNames() {
+    std::vector<std::string> faults;
+    for (const auto& [list, name] : NeededNames()) {
+        if (!FindListedName(list.document, name)) {
+            faults.push_back(fmt::format("{}.json: expected the name \"{}\"", list.document, name));
+        }
+    }
+    return faults;
+}
 
 int NameList::IndexOf(std::string_view name) const {
     if (const std::optional<int> index = FindListedName(document, name)) return *index;

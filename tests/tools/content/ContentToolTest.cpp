@@ -101,6 +101,16 @@ TEST_F(ContentTool, TheCheckRefusesAnInstallerThatIsNotARecordOfBindings) {
     }
 }
 
+/// Names that the code asks for by itself must be in their lists, or a scene fails once it is played.
+TEST_F(ContentTool, TheCheckRefusesAListWithoutANameThatTheGameAsksFor) {
+    Amend("areas.json", R"("ZeroFloor")", "[]");
+    Amend("layers.json", R"("RangerRenderTexture")", R"("Ranger")");
+    Device().Open();
+    EXPECT_THAT(ContentFaults(),
+                testing::IsSupersetOf({R"(areas.json: expected the name "ZeroFloor")",
+                                       R"(layers.json: expected the name "RangerRenderTexture")"}));
+}
+
 TEST_F(ContentTool, StaleOffersFailTheCheckAndAreGeneratedAgainWithTheirIds) {
     const std::string stored = ReadGameFiles().at(kOffers);
     const std::string hazel = "fad0d651-2c3a-4559-a99a-8f10bcaff342";

@@ -1,12 +1,13 @@
 #include "game/rewards/chests/ChestData.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "engine/scene/Layer.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 
 namespace brindle {
 namespace {
 
-constexpr std::string_view kChestLayerName = "Chest Render Texture";
+const NeededName kChestLayer(Layer::kNames, "Chest Render Texture");
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void ChestWorldVisual::Play(std::string_view trigger) const {
 }
 
 void ChestWorldVisual::Start() {
-    Self().SetLayer(Layer::Named(kChestLayerName));
+    Self().SetLayer(Layer::Named(kChestLayer.name));
 }
 
 void ChestRewardChanceContext::Describe(Fields& fields) {

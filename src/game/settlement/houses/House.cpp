@@ -5,13 +5,16 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/motion/ParticleSystem.hpp"
+#include "engine/navigation/AreaMask.hpp"
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/settings/IFeedbackPlayer.hpp"
 
 namespace brindle {
 namespace {
 
-constexpr std::array<std::string_view, 3> kFloorAreas{"ZeroFloor", "FirstFloor", "SecondFloor"};
+const std::array kFloorAreas{NeededName(AreaMask::kNames, "ZeroFloor"),
+                             NeededName(AreaMask::kNames, "FirstFloor"),
+                             NeededName(AreaMask::kNames, "SecondFloor")};
 constexpr int kExperiencePerLevel = 2;
 constexpr float kPopInSeconds = 2;
 constexpr float kBuiltVolume = 0.5F;
@@ -61,7 +64,7 @@ void House::TakeBed(bool isNewcomer) {
 }
 
 std::string_view House::GetHouseAreaMask() const {
-    return kFloorAreas[houseFloor];
+    return kFloorAreas[houseFloor].name;
 }
 
 Object* House::TakeSpot(const Ref<Object>& spots, bool isRandom) {

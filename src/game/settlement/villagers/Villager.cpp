@@ -3,6 +3,7 @@
 #include "engine/core/Waits.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/Tween.hpp"
+#include "engine/navigation/AreaMask.hpp"
 #include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/visual/ModelRenderer.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float kBeginSeconds = 0.25F;
 constexpr float kArrivalDistance = 0.1F;
+const NeededName kVillagerArea(AreaMask::kNames, "WalkableVillager");
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void Villager::Init(VillagerTown town, House& house) {
 
 Routine Villager::Begin() {
     co_await Seconds(kBeginSeconds);
-    agent->SetAreas(AreaMask::Named("WalkableVillager") | AreaMask::Named(_house->GetHouseAreaMask()));
+    agent->SetAreas(AreaMask::Named(kVillagerArea.name) | AreaMask::Named(_house->GetHouseAreaMask()));
     _moveTo.emplace(*agent, *animator);
     ChangeState(orderState);
 }
