@@ -107,6 +107,22 @@ TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
     Script("expect Sell 20 items\nexpect 2 / 20");
 }
 
+TEST_F(Quests, LeaveTheRunningQuestBehindInTheTownThatWasLeft) {
+    Enter(1);
+    Complete(4);
+    // The zombies' quest has the same id in every town.
+    Script("expect Shoot 5 zombies");
+    Count("ZombieKill", 2);
+    Relaunch();
+    Script("expect Shoot 5 zombies\nexpect 2 / 5");
+
+    The<MapPanel>().NextLevel();
+    RunPastSplash();
+    Script("until 2 Buy 10 machine levels\nexpect 0 / 10\nexpect-no Shoot 5 zombies");
+    Relaunch();
+    Script("until 2 Buy 10 machine levels\nexpect-no Shoot 5 zombies");
+}
+
 TEST_F(Quests, AskForTipsOnceTheBarIsBuilt) {
     Enter();
     OpenWorkshop(At("Brindle/Bar").Get<Workshop>());
