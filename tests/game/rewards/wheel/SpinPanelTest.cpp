@@ -98,8 +98,12 @@ TEST_F(SpinPanelTest, ASectorThatABoostDoublesSaysSoAndKeepsItsAmount) {
         EXPECT_FALSE(boost(sector).IsActive()) << sector;
     EXPECT_EQ(At("Rotor").FindChild("CoinPrize")->FindChild("Amount")->Get<Text>().GetText(), "25");
 
-    // Once the boost has run out, the sector shows its plain amount alone.
-    RunFor(5 * 60 + 1);
+    // The boost runs on across a relaunch, and so does its mark; once it has run out, the plain amount is
+    // alone.
+    Restart(10);
+    RunPastSplash();
+    EXPECT_TRUE(boost("CoinPrize").IsActive());
+    RunFor(5 * 60);
     EXPECT_FALSE(boost("CoinPrize").IsActive());
 }
 
