@@ -88,7 +88,7 @@ TEST_F(SpinPanelTest, ASectorThatABoostDoublesSaysSoAndKeepsItsAmount) {
     PlayAsVeteran();
     Script("tap BoostButton\nwait 0.5\ntap WheelButton\nwait 0.5");
     const auto boost = [](const char* sector) -> const Object& {
-        return *At("Rotor").FindChild(sector)->FindChild("Icon/Boost");
+        return *At("Rotor").FindChild(sector)->FindChild("Boost");
     };
     for (const char* sector : {"CoinPrize", "LittleMoney", "MuchMoney"}) {
         EXPECT_TRUE(boost(sector).IsActive()) << sector;
