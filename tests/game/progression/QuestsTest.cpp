@@ -100,7 +100,7 @@ TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
     EXPECT_EQ(Complete(3),
               (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
     Relaunch();
-    // After a restart the finished ones of this round come round again before the rest of the list.
+    // The quest that ran goes on; after it, the finished ones of this round come round again.
     EXPECT_EQ(Complete(1), std::vector<std::string>{"MillfordUpgrade25"});
     Script("expect Sell 20 items");
     Count("Sale", 2);
