@@ -22,8 +22,9 @@ const cueLoudness = -23;
 const mostPeakOverLoudness = 11;
 const mostLimiting = 8;
 const leastPeakOverLoudness = 8;
-// The music, over the whole of its loop: -28 LUFS in the game, a bed ten LU under the mix.
-const musicLoudness = -37;
+// The music, over the whole of its loop: -23 LUFS in the game, a bed 5 LU under the mix, so that a stretch of
+// the town, where effects are seconds apart, is not much quieter than the rest of the game.
+const musicLoudness = -33.5;
 const silence = 0.004;
 
 // -R makes dither and stream numbers repeatable: the same sources bake to the same bytes.

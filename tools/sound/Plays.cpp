@@ -96,7 +96,7 @@ void BossFight(HeadlessHost& host) {
     for (VehicleCardDatabase* vehicle : Library::LoadAll<VehicleCardDatabase>("cards/vehicles"))
         vehicle->vehicleData.health = kUnbreakable;
     Script(host, R"(
-        until 120 Claim x2
+        until 120 Double loot
         wait 2
         tap-within 3 HuntResult/Card/Body/Claim
         wait 3)");

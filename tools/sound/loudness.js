@@ -9,7 +9,7 @@ const target = -18;
 const tolerance = 2;
 const highestPeak = -1;
 // The music is a bed this far under the target, and a common cue is no further than this from the middle.
-const bedBelow = [8, 12];
+const bedBelow = [5, 6];
 const cueSpread = 4;
 
 /** ffmpeg's reading of a file: integrated loudness, range, true peak and the loudest 400 ms. */

@@ -8,6 +8,7 @@
 #include "game/progression/quests/QuestManager.hpp"
 #include "game/progression/quests/QuestStep.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
+#include "game/settlement/servers/ServerStates.hpp"
 #include "game/settlement/workshops/Workshop.hpp"
 #include "tests/support/Town.hpp"
 
@@ -32,7 +33,7 @@ protected:
         std::vector<std::string> ids;
         while (std::ssize(ids) < quests) {
             ids.push_back(Step().QuestInfo().Id());
-            for (const char* counter : {"MachineUpgrade", "Sale", "ZombieKill"}) Count(counter, 200);
+            for (const char* counter : {"MachineUpgrade", "Sale", "Order", "ZombieKill"}) Count(counter, 200);
             Money().SetCurrent(Step().Total());
             Money().Decrease(Step().Total());
             Claim();
@@ -99,12 +100,45 @@ TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
     EXPECT_EQ(Complete(3),
               (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
     Relaunch();
-    // After a restart the finished ones of this round come round again before the rest of the list.
+    // The quest that ran goes on; after it, the finished ones of this round come round again.
     EXPECT_EQ(Complete(1), std::vector<std::string>{"MillfordUpgrade25"});
     Script("expect Sell 20 items");
     Count("Sale", 2);
     Relaunch();
     Script("expect Sell 20 items\nexpect 2 / 20");
+}
+
+TEST_F(Quests, LeaveTheRunningQuestBehindInTheTownThatWasLeft) {
+    Enter(1);
+    Complete(4);
+    // The zombies' quest has the same id in every town.
+    Script("expect Shoot 5 zombies");
+    Count("ZombieKill", 2);
+    Relaunch();
+    Script("expect Shoot 5 zombies\nexpect 2 / 5");
+
+    The<MapPanel>().NextLevel();
+    RunPastSplash();
+    Script("until 2 Buy 10 machine levels\nexpect 0 / 10\nexpect-no Shoot 5 zombies");
+    Relaunch();
+    Script("until 2 Buy 10 machine levels\nexpect-no Shoot 5 zombies");
+}
+
+TEST_F(Quests, ServingCountsAnOrderOnceHoweverManyItemsItHad) {
+    Enter(1);
+    Complete(2);
+    Script("expect Serve 25 orders");
+    OpenMachine();
+    Hire(false);
+    for (int count = 0; count < 4; ++count) Settle();
+    int sold = 0;
+    const Owner owner;
+    GiveOrderServerState::OnSellProduct.Add(owner, [&sold] { ++sold; });
+    const auto served = [] { return static_cast<int>(Step().Current().ToDouble()); };
+    ASSERT_TRUE(RunUntil(300, [&] { return served() >= 6; }));
+    // Orders ask for one to three items, and some of these asked for more than one.
+    EXPECT_GT(sold, served());
+    Script(fmt::format("expect {} / 25", served()));
 }
 
 TEST_F(Quests, AskForTipsOnceTheBarIsBuilt) {

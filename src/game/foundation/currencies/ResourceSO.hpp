@@ -37,6 +37,7 @@ public:
     /// False, and nothing changes, when the balance is too low.
     bool Spend(BigAmount amount);
 
+    bool TakesBoosts() const { return effectBoost; }
     int GetIncomeMultiplier() const;
     void AddMultiplier(int value);
     void RemoveMultiplier(int value);

@@ -2,26 +2,26 @@
 
 #include <vector>
 
-#include "engine/ui/Rect.hpp"
+#include "game/foundation/views/GivesWay.hpp"
 
 namespace brindle {
 
-class CanvasGroup;
 class GroupView;
 
-/// Hides a piece of the interface while one of its popups is up, so that nothing of it peeks out from under
-/// a card that covers only part of it on a tall or a squat screen.
-class HidesBehindPopups final : public Element {
+/// Hides a piece of the interface at once while one of its popups is up, so that nothing of it peeks out from
+/// under a card that covers only part of it on a tall or a squat screen.
+class HidesBehindPopups final : public GivesWay {
 public:
+    HidesBehindPopups() {
+        faded = 0;
+        seconds = 0;
+    }
     void Describe(Fields& fields) override;
-    void Start() override;
-    void Update() override;
-    void OnDisable() override;
 
 private:
-    std::vector<Ref<GroupView>> popups;
+    bool IsCovered() const override;
 
-    Ref<CanvasGroup> _group;
+    std::vector<Ref<GroupView>> popups;
 };
 
 }  // namespace brindle

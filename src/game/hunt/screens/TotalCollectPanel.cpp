@@ -33,6 +33,9 @@ void TotalCollectPanel::Describe(Fields& fields) {
     fields.Required("coinText", coinText);
     fields.Optional("winClip", winClip);
     fields.Optional("loseClip", loseClip);
+    fields.Required("outcomeText", outcomeText);
+    fields.Required("winNote", winNote);
+    fields.Required("loseNote", loseNote);
 }
 
 void TotalCollectPanel::Expose(Operations& operations) {
@@ -46,6 +49,7 @@ void TotalCollectPanel::Init(const ZombieLootCounters& zombieLootCounters, bool 
     FillPrizeRow(*starText, totals.starCount > 0, std::to_string(totals.starCount));
     FillPrizeRow(*moneyText, totals.moneyCount > 0, FormatNumber::Format(totals.moneyCount));
     FillPrizeRow(*coinText, totals.coinCount > 0, std::to_string(totals.coinCount));
+    outcomeText->SetText(winStatus ? winNote : loseNote);
     SettingsManager::OnInterfaceSound.Raise(winStatus ? winClip : loseClip);
     Show();
 }

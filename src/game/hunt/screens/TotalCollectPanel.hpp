@@ -10,7 +10,7 @@ namespace brindle {
 class ZombieHuntUI;
 
 /// The totals of a won or lost hunt. They have been paid kill by kill; an advert pays them once more. Either
-/// claim reloads the hunt.
+/// claim reloads the hunt. Won or lost, it is the same panel; only its note says which.
 class TotalCollectPanel final : public PoppingView {
 public:
     void Describe(Fields& fields) override;
@@ -30,6 +30,9 @@ private:
     Ref<Text> coinText;
     AudioClip winClip;
     AudioClip loseClip;
+    Ref<Text> outcomeText;
+    std::string winNote;
+    std::string loseNote;
 
     ResourceSoHandler* _currencies = nullptr;
     ZombieLootCounters _zombieLootCounters;

@@ -6,6 +6,7 @@
 #include "game/foundation/helpers/BrindleExtensions.hpp"
 #include "game/foundation/hubs/GameFunc.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/startup/SceneSettingsSO.hpp"
 #include "game/progression/quests/QuestArea.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
@@ -35,6 +36,8 @@ void QuestManager::Construct(ViewController& viewController) {
 void QuestManager::OnEnable() {
     ListenWhileEnabled(QuestEvents::OnAdvanceQuest, &QuestManager::AdvanceQuest);
     ListenWhileEnabled(QuestEvents::OnQuestStateChange, &QuestManager::CheckAvailableQuests);
+    // Quests such as the zombies' have one id in every town, so the next town would go on with this one's.
+    ListenWhileEnabled(SceneBootstrapper::OnResetData, &QuestManager::ForgetRunningQuest);
 }
 
 void QuestManager::AddQuest(QuestInfoSO& quest) {
@@ -102,8 +105,12 @@ void QuestManager::AdvanceQuest(const std::string& id) {
     }
 }
 
-void QuestManager::FinishQuest(Quest& quest) {
+void QuestManager::ForgetRunningQuest() {
     BrindleSave::Save(std::string(), kRunningQuestKey);
+}
+
+void QuestManager::FinishQuest(Quest& quest) {
+    ForgetRunningQuest();
     quest.info->SetCompletedQuest(true);
     QuestEvents::OnCompletedQuest.Raise(quest);
     ChangeQuestState(quest, QuestState::Finished);

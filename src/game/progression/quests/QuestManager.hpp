@@ -33,6 +33,7 @@ private:
     void StartQuest(const std::string& id);
     void SpawnStep(const Quest& quest) const;
     void AdvanceQuest(const std::string& id);
+    void ForgetRunningQuest();
     void FinishQuest(Quest& quest);
     void CheckAvailableQuests(Quest changed);
     static void ChangeQuestState(Quest& quest, QuestState state);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/BigAmount.hpp"
 #include "engine/core/Event.hpp"
 #include "game/foundation/currencies/ResourceType.hpp"
 #include "game/foundation/save/ClaimableData.hpp"
@@ -9,6 +11,7 @@
 namespace brindle {
 
 class ResourceSO;
+class SceneSettingsSO;
 
 /// One step of the ladder of advert rewards. It is claimed once, after the step before it.
 class StackRewardedDataSO : public ClaimableData {
@@ -30,14 +33,20 @@ public:
     Event<> onClaimedRewarded;
 };
 
+/// A step of money can be worth more in each town, since each town's prices are far above the last's.
 class StackResourceRewarded final : public StackRewardedDataSO {
 public:
     void Describe(Fields& fields) override;
     void OnClaim() override;
-    std::string GetRewardedText() const override { return std::to_string(amount); }
+    std::string GetRewardedText() const override;
+    /// In the town that is being played.
+    BigAmount Amount() const;
 
 private:
     ResourceSO* resource = nullptr;
+    /// By town, in the order of play; without them, `amount` in every town.
+    std::vector<BigAmount> townAmounts;
+    SceneSettingsSO* sceneSettings = nullptr;
 };
 
 }  // namespace brindle

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/adverts/AdsManager.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/startup/SceneBootstrapper.hpp"
 
 namespace brindle {
 
@@ -17,10 +18,16 @@ void StackRewarded::Describe(Fields& fields) {
 
 void StackRewarded::OnEnable() {
     ListenWhileEnabled(stackRewardedData->onClaimedRewarded, &StackRewarded::ShowMark);
+    // A step may be worth more in the next town.
+    ListenWhileEnabled(SceneBootstrapper::OnGameplayLoaded, &StackRewarded::ShowAmount);
 }
 
 void StackRewarded::Start() {
     ShowMark();
+    ShowAmount();
+}
+
+void StackRewarded::ShowAmount() const {
     rewardedTMP->SetText(stackRewardedData->GetRewardedText());
 }
 

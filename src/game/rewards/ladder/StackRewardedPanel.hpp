@@ -19,6 +19,7 @@ public:
 
 private:
     void ShowMark() const;
+    void ShowAmount() const;
 
     StackRewardedDataSO* stackRewardedData = nullptr;
     Ref<Image> rewardedIcon;

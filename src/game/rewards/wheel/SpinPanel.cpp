@@ -75,10 +75,14 @@ void SpinPanel::SetWheelRight(int value) {
     spinDataSo->SetFreeCount(spinDataSo->FreeCount() + value);
 }
 
+int SpinPanel::SectorDegrees() const {
+    return kTurnDegrees / static_cast<int>(percents.size());
+}
+
 void SpinPanel::GetRandom() {
     int roll = Random::Range(0, std::accumulate(percents.begin(), percents.end(), 0));
     for (_prizeIndex = 0; roll >= percents.at(_prizeIndex); ++_prizeIndex) roll -= percents[_prizeIndex];
-    const int sector = kTurnDegrees / static_cast<int>(percents.size());
+    const int sector = SectorDegrees();
     _angle = _prizeIndex * sector + Random::Range(kEdgeDegrees, sector - kEdgeDegrees);
 }
 
@@ -100,6 +104,8 @@ void SpinPanel::FinishSpinEarly() {
 
 void SpinPanel::GivePrize() {
     turnButton->SetActive(true);
+    // The light turns with the wheel, and lies on the won sector wherever in it the pointer stopped.
+    wonMark->SetLocalRotation(FromEuler(Vec3(0, 0, -_prizeIndex * SectorDegrees())));
     wonMark->SetActive(true);
     spinRewardedData.at(_prizeIndex)->ClaimRewarded(wheel->Position());
 }

@@ -30,6 +30,7 @@ public:
     void SetWheelRight(int value);
 
 private:
+    int SectorDegrees() const;
     void GetRandom();
     void Spin();
     /// The spin is paid for, and the game may not come back to see it end.
@@ -45,7 +46,8 @@ private:
     Ref<Text> freeCountTMP;
     Ref<Image> videoIconImage;
     std::vector<Ref<SpinRewarded>> spinRewardedData;
-    /// Lights the sector under the pointer once the wheel has stopped, until the next spin.
+    /// A child of the wheel that lights the won sector once the wheel has stopped, until the next spin. At no
+    /// rotation it covers the first sector: it fills clockwise from the pointer.
     Ref<Object> wonMark;
     /// What an advert gives when no spin is free; the button says so.
     int advertSpins = 0;

@@ -42,6 +42,19 @@ void SpinRewardedFreeCount::ClaimRewarded(Vec2 /*pos*/) {
 void SpinRewardedResource::Describe(Fields& fields) {
     SpinRewarded::Describe(fields);
     fields.Required("resource", resource);
+    fields.Optional("boostMark", boostMark);
+}
+
+void SpinRewardedResource::OnEnable() {
+    if (!boostMark) return;
+    ListenWhileEnabled(resource->OnMultiplierChanged, &SpinRewardedResource::ShowBoost);
+    ShowBoost();
+}
+
+void SpinRewardedResource::ShowBoost() const {
+    const int multiplier = resource->TakesBoosts() ? resource->GetIncomeMultiplier() : 1;
+    boostMark->SetActive(multiplier > 1);
+    boostMark->FindInChildren<Text>()->SetText("x" + std::to_string(multiplier));
 }
 
 void SpinRewardedResource::ClaimRewarded(Vec2 pos) {

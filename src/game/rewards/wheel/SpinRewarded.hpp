@@ -46,15 +46,20 @@ private:
     SpinDataSO* spinData = nullptr;
 };
 
+/// While a boost multiplies its currency, the sector says so beside its amount, which stays the plain one.
 class SpinRewardedResource : public SpinRewarded {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
     void ClaimRewarded(Vec2 pos) override;
 
 private:
     virtual BigAmount Prize() const { return amount; }
+    void ShowBoost() const;
 
     ResourceSO* resource = nullptr;
+    /// Its text shows the multiplier.
+    Ref<Object> boostMark;
 };
 
 /// Its amount is minutes of the town's average income, so the button that opens the wheel has it worked out.

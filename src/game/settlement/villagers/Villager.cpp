@@ -34,6 +34,7 @@ void Villager::Describe(Fields& fields) {
     fields.Expect(mostOrderItems > 0, "mostOrderItems", "above 0");
     fields.Required("tipsPerIncome", tipsPerIncome);
     fields.Expect(tipsPerIncome > 0, "tipsPerIncome", "above 0");
+    fields.Optional("orderCounter", orderCounter);
 }
 
 void Villager::Init(VillagerTown town, House& house) {

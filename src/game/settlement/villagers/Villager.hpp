@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/foundation/hubs/QuestCounterSo.hpp"
 #include "game/foundation/movers/MoveSystem.hpp"
 #include "game/foundation/movers/TimerSystem.hpp"
 #include "game/settlement/serving/Order.hpp"
@@ -115,6 +116,8 @@ private:
     int mostOrderItems = 0;
     /// A tip before its multiplier is the town's income shared among this many.
     int tipsPerIncome = 0;
+    /// Raised once an order has all its goods, however many they were.
+    QuestCounterSo* orderCounter = nullptr;
 
     VillagerTown _town;
     Ref<House> _house;

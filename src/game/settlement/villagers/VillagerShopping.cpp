@@ -57,6 +57,7 @@ void Villager::GiveOrder() {
 void Villager::CompleteOrder() {
     _isReserve = false;
     OnOrderCompleted.Raise();
+    if (orderCounter) orderCounter->Raise();
     std::exchange(_queue, nullptr)->ExecuteElementInFront(true);
     changeStateData->ChangeState3(*this);
 }

@@ -81,6 +81,23 @@ TEST_F(Chests, TheStoresFreeChestAndTheBarsChestAreRolledAlike) {
     EXPECT_EQ(Logged("Random Item Amount: 2"), 2);
 }
 
+TEST_F(Chests, ALegendaryChestNearlyAlwaysHoldsALegendaryItem) {
+    PlayAsVeteran();
+    const auto legendaries = [] {
+        return std::ranges::count_if(Bag().Items(), [](const InventoryItem* item) {
+            return item->Definition().rarity == EInventoryItemRarity::Legendary;
+        });
+    };
+    constexpr int kChests = 100;
+    int lucky = 0;
+    for (int chest = 0; chest < kChests; ++chest) {
+        const auto before = legendaries();
+        Roll("chests/Legendary");
+        lucky += legendaries() > before ? 1 : 0;
+    }
+    EXPECT_GE(lucky, kChests * 85 / 100);
+}
+
 TEST_F(Chests, TheFullBarPaysTheTownsChestOnce) {
     PlayAsVeteran();
     auto& bar = The<LevelProgress>();

@@ -11,12 +11,12 @@ constexpr double kHour = 3600;
 class Offline : public Town {
 protected:
     /// Comes back to a town that earns 328 a sale and has 12 villagers, whatever the real one reports.
-    void ReturnAfter(double seconds) {
+    void ReturnAfter(double seconds, int villagers = 12) {
         Restart(seconds);
         OfflinePanel& panel = The<OfflinePanel>();
         RunUntil(1, &SceneBootstrapper::IsGameplayLoaded);
         panel.AddProductionIncome(328 - panel.AllProductionIncome());
-        panel.SetTotalHuman(12 - panel.TotalHuman());
+        panel.SetTotalHuman(villagers - panel.TotalHuman());
         RunPastSplash();
         money = Currency("Money").Current();
         coins = Currency("Coin").Current();
@@ -44,7 +44,7 @@ TEST_F(Offline, PaysWhatItShowsOrThreeTimesThatForAnAdvert) {
 
 TEST_F(Offline, ShortAndBackwardAbsencesPayNothingAndACenturyPaysTheCaps) {
     PlayAsVeteran();
-    for (const double seconds : {9.0, -kHour}) {
+    for (const double seconds : {59.0, -kHour}) {
         ReturnAfter(seconds);
         EXPECT_FALSE(The<OfflinePanel>().IsShown()) << seconds;
     }
@@ -57,9 +57,9 @@ TEST_F(Offline, ShortAndBackwardAbsencesPayNothingAndACenturyPaysTheCaps) {
 TEST_F(Offline, ShowNoCoinTileWhenTheVillagersEarnedNone) {
     PlayAsVeteran();
     const auto coins = [] { return At("Offline/Card/Body/Tiles/CoinsEarned").IsActive(); };
-    // 12 villagers in 15 s earn less than one coin; in 20 min, 60.
-    ReturnAfter(15);
-    Script("expect In the 15 s you were away");
+    // 2 villagers in a minute earn less than one coin; 12 in 20 min, 60.
+    ReturnAfter(60, 2);
+    Script("expect In the 1 min you were away");
     EXPECT_FALSE(coins());
     Script("tap Offline/Card/Body/Claim");
     ReturnAfter(20 * 60);
