@@ -1,15 +1,25 @@
 import assert from 'node:assert/strict';
+import { statSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { after, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
 import { GAME_HEIGHT, openBrowser } from './phone.js';
+import { SITE } from './places.js';
 
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
 const BACKDROP = [540, 400];
 // In levels of 255: figures that walk about change a picture by less, and a pan by more.
 const SAME_PICTURE = 6;
+// The page, compressed as the least of browsers takes it.
+const PAGE_BYTES = statSync(path.join(SITE, 'index.html.gz')).size;
+const isGameFile = (name) => name.startsWith('game.');
+const LARGE_FILES = ['game.pack', 'game.wasm'];
+// A player told nothing for longer would think the game had hung.
+const FEW_SECONDS = 6;
 
 const browser = await openBrowser();
 after(() => browser.close());
@@ -81,6 +91,39 @@ async function startedTab(phone, arrangement) {
   const tab = await phone.open(arrangement);
   await tab.started();
   return tab;
+}
+
+/** Waits for the page that a button of its own has loaded again. */
+async function reloadedBy(tab, button) {
+  await tab.evaluate((id) => {
+    window.isOldPage = true;
+    setTimeout(() => document.getElementById(id).click());
+  }, button);
+  for (;;) {
+    if (await tab.evaluate(() => !window.isOldPage).catch(() => false)) return tab.started();
+    await sleep(100);
+  }
+}
+
+/** Where the game and the strip below it are, in points, and whether the game's pixels fill its box. */
+function layout(tab) {
+  return tab.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = (id) => (document.getElementById(id).checkVisibility() ? document.getElementById(id).getBoundingClientRect().toJSON() : null);
+    const density = Math.min(devicePixelRatio, 3);
+    const game = box('canvas');
+    const isFitted = canvas.width === Math.round(game.width * density) && canvas.height === Math.round(game.height * density);
+    return { game, strip: box('unsaved'), sign: box('turn'), isFitted, width: innerWidth, height: innerHeight };
+  });
+}
+
+/** The strip, shown, takes its room from the game, which is laid out for what is left. */
+async function assertStripBelowGame(tab) {
+  const { game, strip, isFitted, height } = await layout(tab);
+  assert.ok(strip, 'the strip is shown');
+  assert.ok(game.bottom <= strip.top, `it covers nothing of the game: the game ends at ${game.bottom}, the strip starts at ${strip.top}`);
+  assert.equal(strip.bottom, height, 'it is at the bottom');
+  assert.ok(isFitted, 'the game is laid out above it');
 }
 
 test('the first minutes by touch, a lost context and a reload', async (t) => {
@@ -167,18 +210,19 @@ test('a full storage is announced and leaves the old save whole', async (t) => {
     };
   });
   await tab.saved();
-  assert.ok(await tab.isShown('unsaved'));
+  await tab.play(0.2);
+  await assertStripBelowGame(tab);
   assert.equal(await tab.storedText(), before);
 });
 
 test('a refused storage is announced and the game plays on', async (t) => {
   const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
   const tab = await startedTab(await phoneFor(t), { script: refuse });
-  assert.ok(await tab.isShown('unsaved'));
+  await assertStripBelowGame(tab);
   await tab.setHidden(true);
   await tab.setHidden(false);
   await tab.play(0.2);
-  assert.ok(await tab.isShown('unsaved'));
+  await assertStripBelowGame(tab);
   assert.ok(!(await tab.isShown('cover')));
 });
 
@@ -256,4 +300,65 @@ test('the late save from the desktop plays on in the browser', async (t) => {
   assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
   assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
   assert.deepEqual(await tab.errors(), []);
+});
+
+test('once played, the game starts again from the phone with no network, and takes a new build at the next start', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  const version = await tab.playedVersion();
+  await tab.keptForOffline(version);
+  const first = tab.takeSent();
+  const large = first.files.filter((name) => LARGE_FILES.includes(name)).sort();
+  assert.deepEqual(large, LARGE_FILES, 'the game is downloaded once, as the service worker keeps what the page has');
+
+  await tab.reload();
+  await tab.started();
+  const second = tab.takeSent();
+  assert.deepEqual(second.files.filter(isGameFile), [], 'nothing of the game is downloaded again');
+  assert.ok(second.bytes <= PAGE_BYTES, `no more than the page itself: ${second.bytes} bytes`);
+
+  tab.setCutOff(true);
+  await tab.reload();
+  await tab.started();
+  await tab.play(SPLASH_SECONDS);
+  assert.ok(new Set(await tab.glance()).size > 50, 'it plays with no network');
+  const save = await tab.storedText();
+
+  tab.setCutOff(false);
+  tab.publish('next');
+  await tab.reload();
+  await tab.started();
+  assert.equal(await tab.playedVersion(), version, 'the game that was kept starts while the new one is fetched');
+  await tab.keptForOffline('next');
+  await tab.reload();
+  await tab.started();
+  assert.equal(await tab.playedVersion(), 'next');
+  assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(save).Level, 'the save is the one played');
+});
+
+test('a picture lost for good ends the game, and the button starts it again from its save', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  await tab.play(SPLASH_SECONDS);
+  await tab.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+  const lost = performance.now();
+  assert.match(await tab.message(), /picture was lost/);
+  assert.ok(performance.now() - lost < FEW_SECONDS * 1000, 'it says so within a few seconds');
+  const saved = await tab.storedText();
+  assert.ok(saved, 'the game was saved as the picture went');
+  await reloadedBy(tab, 'reload');
+  assert.ok(new Set(await tab.glance()).size > 50, 'it draws again');
+  assert.equal(await tab.storedText(), saved, 'from the save');
+});
+
+test('on its side, a phone shows the game beside a sign to turn it; a window wide enough shows the game alone', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  for (const [width, height, isSignShown] of [[720, 360, true], [1024, 768, false], [360, 720, false]]) {
+    await tab.resize(width, height);
+    await tab.play(0.3);
+    const shown = await layout(tab);
+    const size = `${shown.width} x ${shown.height}, asked for ${width} x ${height}`;
+    assert.equal(Boolean(shown.sign), isSignShown, `the sign at ${size}`);
+    assert.ok(shown.game.width > 0 && shown.game.height === shown.height, `the game is there at ${size}`);
+    assert.ok(!shown.sign || shown.sign.right <= shown.game.left, `the sign is clear of the game at ${size}`);
+    assert.ok(shown.isFitted, `laid out afresh at ${size}`);
+  }
 });
