@@ -11,6 +11,8 @@ import { ROOT, SITE } from './places.js';
 const ART = path.join(ROOT, 'build/art');
 const PAGE_ART = ['icon-180.png', 'icon-192.png', 'icon-512.png', 'font.ttf'];
 const SERVICE_WORKER = 'service-worker.js';
+// What a browser fetches only to install the game, with a network, and never to start it.
+const FOR_INSTALLING = new Set(['icon-180.png', 'icon-512.png', 'manifest.webmanifest']);
 // Where the service worker's source takes in the build it keeps.
 const BUILD_MARK = 'const BUILD = null;';
 
@@ -56,9 +58,9 @@ for (const name of PAGE_ART) fs.copyFileSync(path.join(ART, name), path.join(SIT
 for (const [name, bytes] of Object.entries(game)) fs.writeFileSync(path.join(SITE, name), bytes);
 fs.writeFileSync(path.join(SITE, 'build.json'), JSON.stringify(build));
 
-// The service worker keeps every file but itself, the game's under the version that the page asks for them by. A new
-// build of the game or of the page changes its text, which is how a browser learns of the build.
-const page = fs.readdirSync(SITE).filter((name) => name !== SERVICE_WORKER && !(name in game));
+// The service worker keeps every file that a start needs, the game's under the version that the page asks for them by.
+// A new build of the game or of the page changes its text, which is how a browser learns of the build.
+const page = fs.readdirSync(SITE).filter((name) => name !== SERVICE_WORKER && !(name in game) && !FOR_INSTALLING.has(name));
 const stamp = createHash('sha1');
 for (const name of page) stamp.update(fs.readFileSync(path.join(SITE, name)));
 const kept = {
