@@ -18,6 +18,9 @@ const SAME_PICTURE = 6;
 const PAGE_BYTES = statSync(path.join(SITE, 'index.html.gz')).size;
 const isGameFile = (name) => name.startsWith('game.');
 const LARGE_FILES = ['game.pack', 'game.wasm'];
+// Browsers place boxes to fractions of a point, far finer than an eye tells apart.
+const ROUNDING = 0.01;
+const nearly = (a, b) => Math.abs(a - b) <= ROUNDING;
 // A player told nothing for longer would think the game had hung.
 const FEW_SECONDS = 6;
 
@@ -121,8 +124,8 @@ function layout(tab) {
 async function assertStripBelowGame(tab) {
   const { game, strip, isFitted, height } = await layout(tab);
   assert.ok(strip, 'the strip is shown');
-  assert.ok(game.bottom <= strip.top, `it covers nothing of the game: the game ends at ${game.bottom}, the strip starts at ${strip.top}`);
-  assert.equal(strip.bottom, height, 'it is at the bottom');
+  assert.ok(game.bottom <= strip.top + ROUNDING, `it covers nothing of the game: the game ends at ${game.bottom}, the strip starts at ${strip.top}`);
+  assert.ok(nearly(strip.bottom, height), `it is at the bottom: ${strip.bottom} of ${height}`);
   assert.ok(isFitted, 'the game is laid out above it');
 }
 
@@ -338,7 +341,12 @@ test('once played, the game starts again from the phone with no network, and tak
 test('a picture lost for good ends the game, and the button starts it again from its save', async (t) => {
   const tab = await startedTab(await phoneFor(t));
   await tab.play(SPLASH_SECONDS);
+  // A phone takes the picture of a page in the background, and gives it back once the page is shown.
+  await tab.setHidden(true);
   await tab.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+  await sleep(FEW_SECONDS * 1000);
+  assert.equal(await tab.evaluate(() => document.getElementById('message').textContent), '', 'not while in the background');
+  await tab.setHidden(false);
   const lost = performance.now();
   assert.match(await tab.message(), /picture was lost/);
   assert.ok(performance.now() - lost < FEW_SECONDS * 1000, 'it says so within a few seconds');
@@ -357,8 +365,8 @@ test('on its side, a phone shows the game beside a sign to turn it; a window wid
     const shown = await layout(tab);
     const size = `${shown.width} x ${shown.height}, asked for ${width} x ${height}`;
     assert.equal(Boolean(shown.sign), isSignShown, `the sign at ${size}`);
-    assert.ok(shown.game.width > 0 && shown.game.height === shown.height, `the game is there at ${size}`);
-    assert.ok(!shown.sign || shown.sign.right <= shown.game.left, `the sign is clear of the game at ${size}`);
+    assert.ok(shown.game.width > 0 && nearly(shown.game.height, shown.height), `the game is there at ${size}`);
+    assert.ok(!shown.sign || shown.sign.right <= shown.game.left + ROUNDING, `the sign is clear of the game at ${size}`);
     assert.ok(shown.isFitted, `laid out afresh at ${size}`);
   }
 });

@@ -33,20 +33,31 @@ async function keepForOffline({ version, wasmBinary, pack }) {
   await navigator.serviceWorker.register('service-worker.js');
 }
 
-/** A lost picture that does not come back ends the game, which has been saved by then, with a way to load it again. */
+/**
+ * A lost picture that does not come back ends the game, which has been saved by then, with a way to load it again.
+ * Phones take the picture of a page in the background and give it back once it is shown, so only time in view counts.
+ */
 function followContext(game, loop, onGone) {
+  let isLost = false;
   let wait = null;
+  const awaitReturn = () => {
+    clearTimeout(wait);
+    if (isLost && !document.hidden) wait = setTimeout(onGone, CONTEXT_RETURN_SECONDS * 1000);
+  };
   canvas.addEventListener('webglcontextlost', (event) => {
     // Without this the browser would not restore it.
     event.preventDefault();
     loop.setObstacle('lost', true);
     game._ForgetGraphics();
-    wait = setTimeout(onGone, CONTEXT_RETURN_SECONDS * 1000);
+    isLost = true;
+    awaitReturn();
   });
   canvas.addEventListener('webglcontextrestored', () => {
-    clearTimeout(wait);
+    isLost = false;
+    awaitReturn();
     loop.setObstacle('lost', false);
   });
+  document.addEventListener('visibilitychange', awaitReturn);
 }
 
 function followPage(game, loop, store) {
