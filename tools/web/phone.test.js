@@ -1,13 +1,16 @@
 import assert from 'node:assert/strict';
-import { statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
 import { GAME_HEIGHT, openBrowser } from './phone.js';
 import { SITE } from './places.js';
+import { serveSite } from './server.js';
 
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
@@ -368,5 +371,43 @@ test('on its side, a phone shows the game beside a sign to turn it; a window wid
     assert.ok(shown.game.width > 0 && nearly(shown.game.height, shown.height), `the game is there at ${size}`);
     assert.ok(!shown.sign || shown.sign.right <= shown.game.left + ROUNDING, `the sign is clear of the game at ${size}`);
     assert.ok(shown.isFitted, `laid out afresh at ${size}`);
+  }
+});
+
+/** One request to the server with these headers: its status, headers and body as the browser would decode it. */
+function ask(port, address, headers) {
+  const DECODE = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (bytes) => bytes };
+  return new Promise((resolve, reject) => {
+    http.get({ port, path: address, headers }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      const { statusCode, headers: answered } = response;
+      response.on('end', () => resolve({ statusCode, headers: answered, body: DECODE[answered['content-encoding']](Buffer.concat(parts)) }));
+    }).on('error', reject);
+  });
+}
+
+test('the server sends each browser the copy that it takes, the game to keep for good and the page to ask again', async (t) => {
+  const server = await serveSite('127.0.0.1', 0);
+  t.after(() => server.close());
+  const { port } = server.address();
+  const { version } = JSON.parse(readFileSync(path.join(SITE, 'build.json'), 'utf8'));
+  const FOR_GOOD = 'public, max-age=31536000, immutable';
+  const cases = [
+    ['gzip, deflate, br, zstd', `/game.wasm?${version}`, 'game.wasm', 'br', FOR_GOOD],
+    ['gzip, deflate', `/game.pack?${version}`, 'game.pack', 'gzip', FOR_GOOD],
+    ['gzip;q=1.0, br;q=0.8', '/', 'index.html', 'br', 'no-cache'],
+    [undefined, '/service-worker.js', 'service-worker.js', undefined, 'no-cache'],
+    ['br', '/?debug', 'index.html', 'br', 'no-cache'],
+    ['gzip', '/game.js?an-old-version', 'game.js', 'gzip', 'no-cache'],
+  ];
+  for (const [accepted, address, name, encoding, keeping] of cases) {
+    const headers = accepted ? { 'Accept-Encoding': accepted } : {};
+    const answer = await ask(port, address, headers);
+    assert.equal(answer.headers['content-encoding'], encoding, `${address} for ${accepted}`);
+    assert.equal(answer.headers['cache-control'], keeping, address);
+    assert.ok(answer.body.equals(readFileSync(path.join(SITE, name))), `${address} arrives whole`);
+    const again = await ask(port, address, { ...headers, 'If-None-Match': answer.headers.etag });
+    assert.equal(again.statusCode, 304, `${address} asked again`);
   }
 });

@@ -55,11 +55,17 @@ function chooseEncoding(request) {
  * such file. Gives the bytes of the body that it sent.
  */
 export function sendFile(request, response, { name, file, isForGood }) {
-  if (!file) return response.writeHead(404).end(), 0;
+  if (!file) {
+    response.writeHead(404).end();
+    return 0;
+  }
   const encoding = chooseEncoding(request);
   const tag = encoding === 'identity' ? file.tag : file.tag.replace(/"$/, `-${encoding}"`);
   const headers = { ETag: tag, 'Cache-Control': isForGood ? FOR_GOOD : ASK_AGAIN, Vary: 'Accept-Encoding' };
-  if (request.headers['if-none-match'] === tag) return response.writeHead(NOT_MODIFIED, headers).end(), 0;
+  if (request.headers['if-none-match'] === tag) {
+    response.writeHead(NOT_MODIFIED, headers).end();
+    return 0;
+  }
   const type = TYPES[path.extname(name)] ?? 'application/octet-stream';
   const body = file[encoding];
   response.writeHead(200, { ...headers, 'Content-Type': type, ...(encoding === 'identity' ? {} : { 'Content-Encoding': encoding }) });
