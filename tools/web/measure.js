@@ -3,9 +3,10 @@
 import { readFile } from 'node:fs/promises';
 
 import { ENGINES, SAVE_KEY, openBrowser } from './phone.js';
-import { gzippedSite } from './server.js';
+import { readSite } from './server.js';
 
 const MEGABYTE = 1e6;
+const KILOBYTE = 1e3;
 const PLAY_SECONDS = 6;
 const LATE_SAVE = new URL('../../tests/fixtures/late-save/preferences.json', import.meta.url);
 
@@ -22,6 +23,20 @@ function watchMemory() {
 // Lays a save in place before the game first reads it.
 function laySave([key, text]) {
   if (!localStorage.getItem(key)) localStorage.setItem(key, text);
+}
+
+/** The bytes sent over the wire for a first start, once the game is kept for the next, and for the next. */
+async function measureStarts(browser) {
+  const phone = await browser.newPhone();
+  const tab = await phone.open();
+  await tab.started();
+  await tab.keptForOffline(await tab.playedVersion());
+  const first = tab.takeSent().bytes;
+  await tab.reload();
+  await tab.started();
+  const second = tab.takeSent().bytes;
+  await phone.close();
+  return { first, second };
 }
 
 /** Plays a moment on a phone of its own, from the given save or a fresh installation. */
@@ -41,14 +56,20 @@ async function measure(browser, save) {
   return figures;
 }
 
-const download = [...gzippedSite().values()].reduce((sum, bytes) => sum + bytes.length, 0);
-console.log(`Web download, gzipped: ${(download / MEGABYTE).toFixed(2)} MB (2.5 at most)`);
+const files = [...readSite().files.values()];
+for (const encoding of ['br', 'gzip']) {
+  const download = files.reduce((sum, file) => sum + file[encoding].length, 0);
+  console.log(`Web site, every file ${encoding === 'br' ? 'in brotli' : 'gzipped'}: ${(download / MEGABYTE).toFixed(2)} MB (2.5 at most)`);
+}
 const lateSave = await readFile(LATE_SAVE, 'utf8');
 for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(ENGINES)) {
   const browser = await openBrowser(engine);
+  const starts = await measureStarts(browser);
   const fresh = await measure(browser);
   const late = await measure(browser, lateSave);
   await browser.close();
+  console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(2)} MB (1.34 at most)`);
+  console.log(`${engine}: second start over the wire: ${(starts.second / KILOBYTE).toFixed(1)} kB`);
   console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
   console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
   console.log(`${engine}: heap in town ${late.town}, from the late save: ${(late.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);

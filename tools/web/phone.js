@@ -52,8 +52,8 @@ class Phone {
 
   /** A new tab, whose page runs `script` before the game and finds the game's pack missing `packFailures` times. */
   async open({ script = '', packFailures = 0 } = {}) {
-    const url = this.#stage.plan({ script: this.#pageScript + script, packFailures });
-    return new Tab(await this.#driver.openTab(url));
+    const { url, plan } = this.#stage.plan({ script: this.#pageScript + script, packFailures });
+    return new Tab(await this.#driver.openTab(url), plan);
   }
 
   close() {
@@ -64,9 +64,50 @@ class Phone {
 /** One tab. Points are in the game's screen units, from the bottom left. */
 export class Tab {
   #driver;
+  #plan;
 
-  constructor(driver) {
+  constructor(driver, plan) {
     this.#driver = driver;
+    this.#plan = plan;
+  }
+
+  /** Cuts the network off the tab, or gives it back. */
+  setCutOff(isCutOff) {
+    this.#plan.isCutOff = isCutOff;
+  }
+
+  /** Publishes a new build for the tab, under this version. */
+  publish(version) {
+    this.#plan.version = version;
+  }
+
+  /** The version of the build that the page plays. */
+  playedVersion() {
+    return this.evaluate(() => performance.getEntriesByType('resource').find(({ name }) => /game\.wasm\?/.test(name)).name.split('?')[1]);
+  }
+
+  /** The bytes of the bodies, and the names of the files, sent to the tab since it last asked. */
+  takeSent() {
+    const sent = { bytes: this.#plan.bytesSent, files: this.#plan.filesSent.splice(0) };
+    this.#plan.bytesSent = 0;
+    return sent;
+  }
+
+  /** Waits until the service worker has kept that build of the game, and that one alone, for a start with no network. */
+  keptForOffline(version) {
+    return this.evaluate(async (wanted) => {
+      const registration = await navigator.serviceWorker.ready;
+      for (;;) {
+        const versions = (await caches.keys()).filter((name) => name.startsWith(`${registration.scope} `)).map((name) => name.split(' ').pop());
+        if (!registration.installing && !registration.waiting && versions.join() === wanted) return;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }, version);
+  }
+
+  /** The page's size in points. */
+  resize(width, height) {
+    return this.#driver.resize(width, height);
   }
 
   evaluate(call, argument) {

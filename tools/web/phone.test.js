@@ -1,15 +1,31 @@
 import assert from 'node:assert/strict';
+import { readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
 import { readFile } from 'node:fs/promises';
+import path from 'node:path';
 import { after, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
 import { GAME_HEIGHT, openBrowser } from './phone.js';
+import { SITE } from './places.js';
+import { serveSite } from './server.js';
 
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
 const BACKDROP = [540, 400];
 // In levels of 255: figures that walk about change a picture by less, and a pan by more.
 const SAME_PICTURE = 6;
+// The page, compressed as the least of browsers takes it.
+const PAGE_BYTES = statSync(path.join(SITE, 'index.html.gz')).size;
+const isGameFile = (name) => name.startsWith('game.');
+const LARGE_FILES = ['game.pack', 'game.wasm'];
+// Browsers place boxes to fractions of a point, far finer than an eye tells apart.
+const ROUNDING = 0.01;
+const nearly = (a, b) => Math.abs(a - b) <= ROUNDING;
+// A player told nothing for longer would think the game had hung.
+const FEW_SECONDS = 6;
 
 const browser = await openBrowser();
 after(() => browser.close());
@@ -81,6 +97,39 @@ async function startedTab(phone, arrangement) {
   const tab = await phone.open(arrangement);
   await tab.started();
   return tab;
+}
+
+/** Waits for the page that a button of its own has loaded again. */
+async function reloadedBy(tab, button) {
+  await tab.evaluate((id) => {
+    window.isOldPage = true;
+    setTimeout(() => document.getElementById(id).click());
+  }, button);
+  for (;;) {
+    if (await tab.evaluate(() => !window.isOldPage).catch(() => false)) return tab.started();
+    await sleep(100);
+  }
+}
+
+/** Where the game and the strip below it are, in points, and whether the game's pixels fill its box. */
+function layout(tab) {
+  return tab.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = (id) => (document.getElementById(id).checkVisibility() ? document.getElementById(id).getBoundingClientRect().toJSON() : null);
+    const density = Math.min(devicePixelRatio, 3);
+    const game = box('canvas');
+    const isFitted = canvas.width === Math.round(game.width * density) && canvas.height === Math.round(game.height * density);
+    return { game, strip: box('unsaved'), sign: box('turn'), isFitted, width: innerWidth, height: innerHeight };
+  });
+}
+
+/** The strip, shown, takes its room from the game, which is laid out for what is left. */
+async function assertStripBelowGame(tab) {
+  const { game, strip, isFitted, height } = await layout(tab);
+  assert.ok(strip, 'the strip is shown');
+  assert.ok(game.bottom <= strip.top + ROUNDING, `it covers nothing of the game: the game ends at ${game.bottom}, the strip starts at ${strip.top}`);
+  assert.ok(nearly(strip.bottom, height), `it is at the bottom: ${strip.bottom} of ${height}`);
+  assert.ok(isFitted, 'the game is laid out above it');
 }
 
 test('the first minutes by touch, a lost context and a reload', async (t) => {
@@ -167,18 +216,19 @@ test('a full storage is announced and leaves the old save whole', async (t) => {
     };
   });
   await tab.saved();
-  assert.ok(await tab.isShown('unsaved'));
+  await tab.play(0.2);
+  await assertStripBelowGame(tab);
   assert.equal(await tab.storedText(), before);
 });
 
 test('a refused storage is announced and the game plays on', async (t) => {
   const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
   const tab = await startedTab(await phoneFor(t), { script: refuse });
-  assert.ok(await tab.isShown('unsaved'));
+  await assertStripBelowGame(tab);
   await tab.setHidden(true);
   await tab.setHidden(false);
   await tab.play(0.2);
-  assert.ok(await tab.isShown('unsaved'));
+  await assertStripBelowGame(tab);
   assert.ok(!(await tab.isShown('cover')));
 });
 
@@ -256,4 +306,108 @@ test('the late save from the desktop plays on in the browser', async (t) => {
   assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
   assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
   assert.deepEqual(await tab.errors(), []);
+});
+
+test('once played, the game starts again from the phone with no network, and takes a new build at the next start', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  const version = await tab.playedVersion();
+  await tab.keptForOffline(version);
+  const first = tab.takeSent();
+  const large = first.files.filter((name) => LARGE_FILES.includes(name)).sort();
+  assert.deepEqual(large, LARGE_FILES, 'the game is downloaded once, as the service worker keeps what the page has');
+
+  await tab.reload();
+  await tab.started();
+  const second = tab.takeSent();
+  assert.deepEqual(second.files.filter(isGameFile), [], 'nothing of the game is downloaded again');
+  assert.ok(second.bytes <= PAGE_BYTES, `no more than the page itself: ${second.bytes} bytes`);
+
+  tab.setCutOff(true);
+  await tab.reload();
+  await tab.started();
+  await tab.play(SPLASH_SECONDS);
+  assert.ok(new Set(await tab.glance()).size > 50, 'it plays with no network');
+  const save = await tab.storedText();
+
+  tab.setCutOff(false);
+  tab.publish('next');
+  await tab.reload();
+  await tab.started();
+  assert.equal(await tab.playedVersion(), version, 'the game that was kept starts while the new one is fetched');
+  await tab.keptForOffline('next');
+  await tab.reload();
+  await tab.started();
+  assert.equal(await tab.playedVersion(), 'next');
+  assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(save).Level, 'the save is the one played');
+});
+
+test('a picture lost for good ends the game, and the button starts it again from its save', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  await tab.play(SPLASH_SECONDS);
+  // A phone takes the picture of a page in the background, and gives it back once the page is shown.
+  await tab.setHidden(true);
+  await tab.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+  await sleep(FEW_SECONDS * 1000);
+  assert.equal(await tab.evaluate(() => document.getElementById('message').textContent), '', 'not while in the background');
+  await tab.setHidden(false);
+  const lost = performance.now();
+  assert.match(await tab.message(), /picture was lost/);
+  assert.ok(performance.now() - lost < FEW_SECONDS * 1000, 'it says so within a few seconds');
+  const saved = await tab.storedText();
+  assert.ok(saved, 'the game was saved as the picture went');
+  await reloadedBy(tab, 'reload');
+  assert.ok(new Set(await tab.glance()).size > 50, 'it draws again');
+  assert.equal(await tab.storedText(), saved, 'from the save');
+});
+
+test('on its side, a phone shows the game beside a sign to turn it; a window wide enough shows the game alone', async (t) => {
+  const tab = await startedTab(await phoneFor(t));
+  for (const [width, height, isSignShown] of [[720, 360, true], [1024, 768, false], [360, 720, false]]) {
+    await tab.resize(width, height);
+    await tab.play(0.3);
+    const shown = await layout(tab);
+    const size = `${shown.width} x ${shown.height}, asked for ${width} x ${height}`;
+    assert.equal(Boolean(shown.sign), isSignShown, `the sign at ${size}`);
+    assert.ok(shown.game.width > 0 && nearly(shown.game.height, shown.height), `the game is there at ${size}`);
+    assert.ok(!shown.sign || shown.sign.right <= shown.game.left + ROUNDING, `the sign is clear of the game at ${size}`);
+    assert.ok(shown.isFitted, `laid out afresh at ${size}`);
+  }
+});
+
+/** One request to the server with these headers: its status, headers and body as the browser would decode it. */
+function ask(port, address, headers) {
+  const DECODE = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (bytes) => bytes };
+  return new Promise((resolve, reject) => {
+    http.get({ port, path: address, headers }, (response) => {
+      const parts = [];
+      response.on('data', (part) => parts.push(part));
+      const { statusCode, headers: answered } = response;
+      response.on('end', () => resolve({ statusCode, headers: answered, body: DECODE[answered['content-encoding']](Buffer.concat(parts)) }));
+    }).on('error', reject);
+  });
+}
+
+test('the server sends each browser the copy that it takes, the game to keep for good and the page to ask again', async (t) => {
+  const server = await serveSite('127.0.0.1', 0);
+  t.after(() => server.close());
+  const { port } = server.address();
+  const { version } = JSON.parse(readFileSync(path.join(SITE, 'build.json'), 'utf8'));
+  const FOR_GOOD = 'public, max-age=31536000, immutable';
+  const cases = [
+    ['gzip, deflate, br, zstd', `/game.wasm?${version}`, 'game.wasm', 'br', FOR_GOOD],
+    ['gzip, deflate', `/game.pack?${version}`, 'game.pack', 'gzip', FOR_GOOD],
+    ['gzip;q=1.0, br;q=0.8', '/', 'index.html', 'br', 'no-cache'],
+    [undefined, '/service-worker.js', 'service-worker.js', undefined, 'no-cache'],
+    ['br', '/?debug', 'index.html', 'br', 'no-cache'],
+    ['gzip', '/game.js?an-old-version', 'game.js', 'gzip', 'no-cache'],
+  ];
+  for (const [accepted, address, name, encoding, keeping] of cases) {
+    const headers = accepted ? { 'Accept-Encoding': accepted } : {};
+    const answer = await ask(port, address, headers);
+    assert.equal(answer.headers['content-encoding'], encoding, `${address} for ${accepted}`);
+    assert.equal(answer.headers['cache-control'], keeping, address);
+    assert.ok(answer.body.equals(readFileSync(path.join(SITE, name))), `${address} arrives whole`);
+    const again = await ask(port, address, { ...headers, 'If-None-Match': answer.headers.etag });
+    assert.equal(again.statusCode, 304, `${address} asked again`);
+  }
 });

@@ -1,14 +1,21 @@
-// Gathers the page, the compiled game and one pack of all content and art into build/web/site.
+// Gathers the page, the compiled game and one pack of all content and art into build/web/site, with a brotli and a
+// gzip copy beside each file for a server to send to a browser that takes either.
 
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { digestList } from '../../art/lib/digests.js';
 import { ROOT, SITE } from './places.js';
 
 const ART = path.join(ROOT, 'build/art');
-const PAGE_ART = ['icon-192.png', 'icon-512.png', 'font.ttf'];
+const PAGE_ART = ['icon-180.png', 'icon-192.png', 'icon-512.png', 'font.ttf'];
+const SERVICE_WORKER = 'service-worker.js';
+// What a browser fetches only to install the game, with a network, and never to start it.
+const FOR_INSTALLING = new Set(['icon-180.png', 'icon-512.png', 'manifest.webmanifest']);
+// Where the service worker's source takes in the build it keeps.
+const BUILD_MARK = 'const BUILD = null;';
 
 /** [name in the pack, file] for everything below a folder. */
 function listFiles(folder, prefix) {
@@ -24,6 +31,14 @@ function pack(files) {
   const read = files.map(([name, file]) => [name, fs.readFileSync(file)]);
   read.push(['.digests', Buffer.from(digestList(read))]);
   return Buffer.concat(read.flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), bytes]));
+}
+
+// Compressed once, as hard as each format goes, since a phone downloads them at every new build.
+function writeCompressed(name) {
+  const bytes = fs.readFileSync(path.join(SITE, name));
+  const brotli = { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length };
+  fs.writeFileSync(path.join(SITE, `${name}.br`), brotliCompressSync(bytes, { params: brotli }));
+  fs.writeFileSync(path.join(SITE, `${name}.gz`), gzipSync(bytes, { level: 9 }));
 }
 
 const gameArt = listFiles(ART, 'art/').filter(([name]) => !name.startsWith('art/icon-'));
@@ -42,3 +57,20 @@ fs.cpSync(path.join(ROOT, 'src/host/web/page'), SITE, { recursive: true });
 for (const name of PAGE_ART) fs.copyFileSync(path.join(ART, name), path.join(SITE, name));
 for (const [name, bytes] of Object.entries(game)) fs.writeFileSync(path.join(SITE, name), bytes);
 fs.writeFileSync(path.join(SITE, 'build.json'), JSON.stringify(build));
+
+// The service worker keeps every file that a start needs, the game's under the version that the page asks for them by.
+// A new build of the game or of the page changes its text, which is how a browser learns of the build.
+const page = fs.readdirSync(SITE).filter((name) => name !== SERVICE_WORKER && !(name in game) && !FOR_INSTALLING.has(name));
+const stamp = createHash('sha1');
+for (const name of page) stamp.update(fs.readFileSync(path.join(SITE, name)));
+const kept = {
+  version: build.version,
+  stamp: stamp.digest('hex').slice(0, 12),
+  page: page.map((name) => (name === 'index.html' ? './' : name)),
+  game: Object.keys(game),
+};
+const worker = fs.readFileSync(path.join(SITE, SERVICE_WORKER), 'utf8');
+if (!worker.includes(BUILD_MARK)) throw new Error(`${SERVICE_WORKER} has no "${BUILD_MARK}" to fill in`);
+fs.writeFileSync(path.join(SITE, SERVICE_WORKER), worker.replace(BUILD_MARK, `const BUILD = ${JSON.stringify(kept)};`));
+
+for (const name of fs.readdirSync(SITE)) writeCompressed(name);

@@ -1,25 +1,34 @@
 // The site as the browser tests see it. Each tab opens it under a folder of its own, where the page may be given a
-// script that runs before the game's, and the game's pack may fail to arrive. The same server stands in as the proxy
-// of a browser that cannot tell of its own requests, and notes each one to another origin.
+// script that runs before the game's, the game's pack may fail to arrive, and the network may be cut off; the stage
+// counts the bytes that it sends there. The same server stands in as the proxy of a browser that cannot tell of its
+// own requests, and notes each one to another origin.
 
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { SITE } from './places.js';
-import { gzippedSite, listen, sendFile } from './server.js';
+import { isVersioned, listen, readSite, sendFile, servedFile } from './server.js';
 
 const GAME_SCRIPT = '<script type="module"';
 const UNAVAILABLE = 503;
 const BAD_GATEWAY = 502;
+// What tells the page and the service worker of a build.
+const BUILD_FILES = new Set(['build.json', 'service-worker.js']);
 
 export async function serveStage() {
-  const files = gzippedSite();
+  const { files, version } = readSite();
   const page = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
   const plans = [];
   const strangers = [];
   let origin = '';
+
+  // A tab's page with its script, and its build as the tab's plan has it published.
+  const fileFor = (plan, name) => {
+    if (name === 'index.html' && plan.script) return servedFile(Buffer.from(page.replace(GAME_SCRIPT, `<script>${plan.script}</script>${GAME_SCRIPT}`)));
+    if (BUILD_FILES.has(name) && plan.version !== version) return servedFile(Buffer.from(String(files.get(name).identity).replaceAll(version, plan.version)));
+    return files.get(name);
+  };
 
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, origin);
@@ -31,14 +40,14 @@ export async function serveStage() {
     const plan = plans[number];
     const file = name || 'index.html';
     if (!plan) return response.writeHead(404).end();
+    if (plan.isCutOff) return request.socket.destroy();
     if (file === 'game.pack' && plan.packFailures > 0) {
       --plan.packFailures;
       return response.writeHead(UNAVAILABLE).end();
     }
-    if (file === 'index.html' && plan.script) {
-      return sendFile(response, file, gzipSync(page.replace(GAME_SCRIPT, `<script>${plan.script}</script>${GAME_SCRIPT}`)));
-    }
-    sendFile(response, file, files.get(file));
+    const sent = sendFile(request, response, { name: file, file: fileFor(plan, file), isForGood: isVersioned(url, plan.version) });
+    plan.bytesSent += sent;
+    if (sent) plan.filesSent.push(file);
   });
   server.on('connect', (request, socket) => {
     strangers.push(`https://${request.url}/`);
@@ -52,10 +61,15 @@ export async function serveStage() {
     proxy: origin.replace('http://', ''),
     /** Every request to another origin that came through as a proxy's. */
     strangers,
-    /** The address of a new tab's page, with `script` run first and the pack failing `packFailures` times. */
+    /**
+     * The address of a new tab's page, with `script` run first and the pack failing `packFailures` times, and the plan
+     * that holds it, where `isCutOff` drops every request, `version` may be set to publish a new build of the same
+     * files, and `bytesSent` and `filesSent` count the bodies sent.
+     */
     plan({ script = '', packFailures = 0 } = {}) {
-      plans.push({ script, packFailures });
-      return `${origin}/tab-${plans.length - 1}/`;
+      const plan = { script, packFailures, version, isCutOff: false, bytesSent: 0, filesSent: [] };
+      plans.push(plan);
+      return { url: `${origin}/tab-${plans.length - 1}/`, plan };
     },
     close: () => new Promise((resolve) => server.close(resolve)),
   };

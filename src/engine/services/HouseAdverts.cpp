@@ -43,7 +43,9 @@ Routine HouseAdverts::FinishInitializing() {
 
 void HouseAdverts::Load(AdFormat format, std::string_view unitId) {
     if (_loading[format].IsRunning()) return;
-    if (_isVerbose) Log::Info("Loading {} advert {}", EnumName(format), unitId);
+    if (_isVerbose)
+        Log::Info("Loading {} advert {} (a card of our own; there is no advert network)", EnumName(format),
+                  unitId);
     _loading[format] = StartTask(FinishLoading(format));
 }
 

@@ -10,7 +10,8 @@ namespace brindle {
 class Social final : public Component {
 public:
     void OnCreate() override {
-        if (!std::exchange(*_isInitialized, true)) Log::Info("Social service started.");
+        if (!std::exchange(*_isInitialized, true))
+            Log::Info("Social service started (a stand-in; nothing leaves the device).");
     }
 
 private:

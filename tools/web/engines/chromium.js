@@ -32,6 +32,10 @@ class ChromiumTab extends PageTab {
     return tab;
   }
 
+  resize(width, height) {
+    return this.page.setViewportSize({ width, height });
+  }
+
   press(x, y) {
     return this.#touch('touchStart', [{ x, y }]);
   }

@@ -39,6 +39,10 @@ class FirefoxTab extends PageTab {
     return tab;
   }
 
+  resize(width, height) {
+    return this.page.setViewport({ width, height, hasTouch: true, isMobile: true });
+  }
+
   press(x, y) {
     return this.page.touchscreen.touchStart(x, y);
   }

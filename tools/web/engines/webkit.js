@@ -171,6 +171,11 @@ class WebKitTab {
     await this.#phone.forget(this.#window);
   }
 
+  async resize(width, height) {
+    await this.#phone.choose(this.#window);
+    await this.#phone.driver.manage().window().setRect({ width, height });
+  }
+
   press(x, y) {
     return this.#act((actions) => actions.move({ x, y, origin: Origin.VIEWPORT, duration: 0 }).press());
   }

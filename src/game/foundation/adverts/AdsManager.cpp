@@ -95,7 +95,7 @@ bool AdsManager::InterstitialAdsTimerReady() const {
 }
 
 void AdsManager::OnSdkInitialized() {
-    Log::Info("Advert SDK initialised");
+    Log::Info("Advert SDK initialised (our own stand-in: cards of the game, no advert network)");
     InitializeInterstitialAds();
     InitializeRewardedAds();
     InitializeStrip(AdFormat::Banner);

@@ -20,6 +20,12 @@ export function showMessage(text, buttonLabel) {
   element('reload').onclick = () => location.reload();
 }
 
+/** In the page itself, which says it when not even this script arrives. */
+export function showDownloadFailure() {
+  const { downloadFailed, tryAgain } = element('message').dataset;
+  showMessage(downloadFailed, tryAgain);
+}
+
 export function showUnsaved(isUnsaved) {
   element('unsaved').hidden = !isUnsaved;
 }

@@ -22,5 +22,5 @@ export async function downloadGame(onProgress) {
   let received = 0;
   const fetchFile = (name) => fetchWhole(`${name}?${version}`, sizes[name], (count) => onProgress((received += count) / total));
   const [script, wasmBinary, pack] = await Promise.all([import(`./game.js?${version}`), fetchFile('game.wasm'), fetchFile('game.pack')]);
-  return { instantiate: script.default, wasmBinary, pack };
+  return { version, instantiate: script.default, wasmBinary, pack };
 }

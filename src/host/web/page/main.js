@@ -1,5 +1,5 @@
 import { connectControls } from './controls.js';
-import { hideCover, showMessage, showProgress, showUnsaved } from './cover.js';
+import { hideCover, showDownloadFailure, showMessage, showProgress, showUnsaved } from './cover.js';
 import { WakeLock, fitCanvas } from './display.js';
 import { downloadGame } from './download.js';
 import { Loop } from './loop.js';
@@ -8,12 +8,56 @@ import { Store } from './store.js';
 
 const canvas = document.getElementById('canvas');
 const wakeLock = new WakeLock();
+// A browser gives a lost picture back at once, or not for a long while: the player is not kept waiting on it.
+const CONTEXT_RETURN_SECONDS = 3;
 
 const printLog = (line) => (line.startsWith('error: ') ? console.error(line) : console.log(line));
 
 function vibrate(pattern) {
   // Browsers complain of a vibration before the first touch.
   if (navigator.userActivation?.hasBeenActive !== false) navigator.vibrate?.(pattern);
+}
+
+/**
+ * Once the game plays, the service worker keeps it for the next start, which then needs no network. On the first start
+ * the page hands it the game's two large files as they arrived, in the cache that it keeps the build in, lest it
+ * download them again.
+ */
+async function keepForOffline({ version, wasmBinary, pack }) {
+  if (!navigator.serviceWorker) return;
+  if (!navigator.serviceWorker.controller) {
+    const cache = await caches.open(`${new URL('./', location).href} ${version}`);
+    const keep = (name, bytes, type) => cache.put(`${name}?${version}`, new Response(bytes, { headers: { 'Content-Type': type } }));
+    await Promise.all([keep('game.wasm', wasmBinary, 'application/wasm'), keep('game.pack', pack, 'application/octet-stream')]);
+  }
+  await navigator.serviceWorker.register('service-worker.js');
+}
+
+/**
+ * A lost picture that does not come back ends the game, which has been saved by then, with a way to load it again.
+ * Phones take the picture of a page in the background and give it back once it is shown, so only time in view counts.
+ */
+function followContext(game, loop, onGone) {
+  let isLost = false;
+  let wait = null;
+  const awaitReturn = () => {
+    clearTimeout(wait);
+    if (isLost && !document.hidden) wait = setTimeout(onGone, CONTEXT_RETURN_SECONDS * 1000);
+  };
+  canvas.addEventListener('webglcontextlost', (event) => {
+    // Without this the browser would not restore it.
+    event.preventDefault();
+    loop.setObstacle('lost', true);
+    game._ForgetGraphics();
+    isLost = true;
+    awaitReturn();
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    isLost = false;
+    awaitReturn();
+    loop.setObstacle('lost', false);
+  });
+  document.addEventListener('visibilitychange', awaitReturn);
 }
 
 function followPage(game, loop, store) {
@@ -27,14 +71,6 @@ function followPage(game, loop, store) {
   addEventListener('pageshow', followVisibility);
   addEventListener('pointerup', () => wakeLock.renew());
   new ResizeObserver(() => fitCanvas(game, canvas)).observe(canvas);
-
-  canvas.addEventListener('webglcontextlost', (event) => {
-    // Without this the browser would not restore it.
-    event.preventDefault();
-    loop.setObstacle('lost', true);
-    game._ForgetGraphics();
-  });
-  canvas.addEventListener('webglcontextrestored', () => loop.setObstacle('lost', false));
   followVisibility();
 }
 
@@ -46,7 +82,8 @@ function launch(game, pack) {
   game._Launch(address, pack.length, seed, isDebug, performance.now() / 1000);
 }
 
-async function play({ instantiate, wasmBinary, pack }) {
+async function play(download) {
+  const { instantiate, wasmBinary, pack } = download;
   const game = await instantiate({ wasmBinary, printErr: printLog });
   if (!game._OpenGraphics()) return showMessage('The game needs WebGL 2, which this browser does not offer.');
 
@@ -78,10 +115,12 @@ async function play({ instantiate, wasmBinary, pack }) {
   if (loop.hasEnded) return;
   connectControls(game, canvas);
   followPage(game, loop, store);
+  followContext(game, loop, () => end("The game's picture was lost, and the browser has not given it back.", 'Reload'));
   requestAnimationFrame(() => {
     if (!loop.hasEnded) hideCover();
     performance.mark('first frame');
   });
+  keepForOffline(download).catch((error) => console.log(`The game is not kept for a start with no network: ${error}`));
 }
 
 downloadGame(showProgress).then(
@@ -89,5 +128,5 @@ downloadGame(showProgress).then(
     console.error(error);
     showMessage('This browser cannot run the game. A newer one may.', 'Try again');
   }),
-  () => showMessage('The game could not be downloaded. Check your connection.', 'Try again'),
+  showDownloadFailure,
 );
