@@ -23,10 +23,12 @@ function vibrate(pattern) {
  * the page hands it the game's two large files as they arrived, in the cache that it keeps the build in, lest it
  * download them again.
  */
+const keptBuild = (version) => `${new URL('./', location).href} ${version}`;
+
 async function keepForOffline({ version, wasmBinary, pack }) {
   if (!navigator.serviceWorker) return;
   if (!navigator.serviceWorker.controller) {
-    const cache = await caches.open(`${new URL('./', location).href} ${version}`);
+    const cache = await caches.open(keptBuild(version));
     const keep = (name, bytes, type) => cache.put(`${name}?${version}`, new Response(bytes, { headers: { 'Content-Type': type } }));
     await Promise.all([keep('game.wasm', wasmBinary, 'application/wasm'), keep('game.pack', pack, 'application/octet-stream')]);
   }
@@ -105,6 +107,8 @@ async function play(download) {
   };
   const damaged = (damage) => {
     console.error(damage);
+    // A copy kept for a start with no network would bring the damage back, so the next start fetches the files.
+    globalThis.caches?.delete(keptBuild(download.version));
     end("The game's files are damaged. Loading the page again fetches them afresh.", 'Load again');
   };
   game.page = { store, wakeLock, vibrate, fail, damaged };
