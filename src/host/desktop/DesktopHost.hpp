@@ -30,10 +30,11 @@ private:
     void HandleWindow(const SDL_WindowEvent& event);
     void RunFrameIfDue();
 
+    // First, so that a game with no display to open on stops before it makes the save folder.
+    GameWindow _window;
     FileStorage _storage;
     Content _content;
     TypeRegistry _types;
-    GameWindow _window;
     OpenAlDevice _audio;
     Application _application;
     Renderer _renderer;
