@@ -87,17 +87,25 @@ TEST_F(Map, AnIncomeOfferCanBringTheLastLevel) {
 }
 
 TEST_F(Map, TheJourneyFollowsThePlayerAndStartsOverAfterTheLastTown) {
+    const auto saysANewRoundBegins = [] {
+        return At("Map/Card/Body/Note").Get<Text>().GetText().find("a new round begins") != std::string::npos;
+    };
     Enter(6);
     ExpectJourneyAt(7);
+    EXPECT_FALSE(saysANewRoundBegins());
     The<SceneBootstrapper>().NewLevel();
     RunPastSplash();
     ExpectJourneyAt(8);
     EXPECT_EQ(SpriteAt("Map/Card/Body/Here/Icon"), "townFactory");
     EXPECT_EQ(SpriteAt("Map/Card/Body/There/Icon"), "townForest");
+    EXPECT_TRUE(saysANewRoundBegins());
+    Relaunch();
+    EXPECT_TRUE(saysANewRoundBegins());
 
     The<SceneBootstrapper>().NewLevel();
     RunPastSplash();
     ExpectJourneyAt(1);
+    EXPECT_FALSE(saysANewRoundBegins());
 }
 
 TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {

@@ -107,7 +107,9 @@ private:
 
 TEST_F(FirstMinutes, TheStoryHoldsTheWorldStillAndIsToldOnce) {
     PlayPastSplash();
-    Script("repeat 8\ntap Next\nend");
+    Script("repeat 7\ntap Next\nend\nexpect Next");
+    // The last page's button says that it starts the game.
+    Script("tap Next\nexpect Start");
     EXPECT_TRUE(The<Story>().IsShown());
     EXPECT_EQ(Clock::TimeScale(), 0);
     Tap("Next");

@@ -40,6 +40,7 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/startup/SplashMenu.hpp"
 #include "game/foundation/stats/StatManager.hpp"
+#include "game/foundation/views/GivesWayToPopups.hpp"
 
 namespace brindle {
 namespace {
@@ -71,6 +72,7 @@ void AddCurrenciesPoolsAndStats(TypeRegistry& types) {
 void AddViewsAndSettings(TypeRegistry& types) {
     types.Add<AudioCollection>();
     types.Add<GameSettings>();
+    types.Add<GivesWayToPopups>();
     types.Add<GroupView>();
     types.Add<NotificationReceiver>();
     types.Add<ObjectView>();

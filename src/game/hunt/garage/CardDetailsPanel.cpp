@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 #include "game/hunt/garage/VehicleLevel.hpp"
 #include "game/hunt/screens/ZombieHuntUI.hpp"
 
@@ -64,7 +65,7 @@ void CardDetailsPanel::Hide() {
 }
 
 void CardDetailsPanel::SetLevelAndCost(int level, BigAmount cost) const {
-    levelText->SetText(fmt::format("Level {}", level));
+    levelText->SetText(LevelText(level));
     upgradeCostText->SetText(FormatNumber::Format(cost));
     upgradeButton->SetInteractable(_star->CanAfford(cost));
 }

@@ -57,6 +57,7 @@ private:
     std::vector<Ref<Text>> infoValues;
     Ref<Object> infoRow;
     // One of each for every worker slot.
+    std::vector<Ref<Object>> slots;
     std::vector<Ref<Object>> lockSlots;
     std::vector<Ref<WorkshopTimerVillager>> workshopTimerVillagers;
     std::vector<Ref<Text>> requirementLevelTexts;

@@ -152,7 +152,7 @@ TEST_F(Views, TheSplashFillsTheTitleAtLaunchAndTheRoadAfterwards) {
         EXPECT_EQ(IsShown("Screen/Travel"), layout == "Travel");
         EXPECT_NEAR(At(layout + "/Safe/Bar/Fill").Get<Image>().FillAmount(), 0.5, 0.03);
         RunFor(1.1);
-        EXPECT_EQ(TextOf(layout + "/Safe/Bar/Label"), "%100");
+        EXPECT_EQ(TextOf(layout + "/Safe/Bar/Label"), "100%");
         Scenes::Unload("Splash");
         RunFrames(2);
     }

@@ -76,7 +76,7 @@ TEST_F(GearScreens, DetailsFollowOnlyTheItemShown) {
     Owned().EquipItemToSlot(first);
     first.AddXP(1000);
 
-    Script("expect Lvl.7/20\nexpect-no-target Unequip\ntap ItemDetails/Card/Body/Equip");
+    Script("expect Level 7 / 20\nexpect-no-target Unequip\ntap ItemDetails/Card/Body/Equip");
     EXPECT_FALSE(first.IsEquipped());
 }
 
@@ -158,7 +158,7 @@ TEST_F(GearScreens, ThePreviewStaysTrueAfterDeselectingBeyondTheTopLevel) {
     Pick("Top Hat");
     Pick("Golden Crown");
     Pick("Golden Crown");
-    EXPECT_TRUE(Shows("Lvl.19+1/20"));
+    EXPECT_TRUE(Shows("Level 19 > 20 / 20"));
 
     Pick("Top Hat");
     EXPECT_EQ(Feeder().GetPotentialLevel(), 0);

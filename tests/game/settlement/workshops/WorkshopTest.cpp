@@ -33,6 +33,17 @@ protected:
         return most;
     }
 
+    /// The worker slots that the panel shows, and how many of them are under a lock.
+    static std::pair<int, int> SlotsAndLocks(std::string_view panel) {
+        std::pair<int, int> seen;
+        for (int slot = 1; slot <= WorkshopPanelDetail::kMostWorkers; ++slot) {
+            const std::string path = fmt::format("{}/Card/Body/Bought/Workers/Slot{}", panel, slot);
+            seen.first += At(path).IsActive() ? 1 : 0;
+            seen.second += At(path + "/Lock").IsActive() ? 1 : 0;
+        }
+        return seen;
+    }
+
     static void FinishLevel(Workshop& workshop) {
         const int level = WorkLevel(workshop);
         while (WorkLevel(workshop) == level) workshop.AddExperience(1);
@@ -54,7 +65,7 @@ TEST_F(Workshops, TheQuestCardFadesWhileAPopupRisesBehindIt) {
         RunFor(0.4);
         EXPECT_FLOAT_EQ(cardAlpha(), alpha);
         RunFor(3);
-        EXPECT_EQ(WorkshopUpgradeFeedback::Shown().Count(), 0);
+        EXPECT_EQ(RisingPopup::Shown().Count(), 0);
         EXPECT_FLOAT_EQ(cardAlpha(), 1);
     }
 }
@@ -81,11 +92,12 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     Workshop& bar = OpenWorkshop(Named("Brindle/Bar"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), 1);
     Script("tap Bar/Sign/Open\nwait 1");
-    EXPECT_TRUE(Shows("Lvl9"));
+    EXPECT_TRUE(Shows("Level 9"));
+    EXPECT_EQ(SlotsAndLocks("BarPanel"), std::pair(WorkshopPanelDetail::kMostWorkers, 4));
     while (bar.IsAffordable()) Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
     EXPECT_TRUE(Shows("MAX"));
     EXPECT_EQ(bar.Detail().time, 2);
-    EXPECT_FALSE(Shows("Lvl9"));
+    EXPECT_EQ(SlotsAndLocks("BarPanel"), std::pair(WorkshopPanelDetail::kMostWorkers, 0));
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
 }
 
@@ -114,6 +126,10 @@ TEST_F(Workshops, OneThatCanGiveNoMoreSaysSoAndSellsNoAutoLevel) {
         EXPECT_EQ(text(panel, "Auto/Cycle/Next"), text(panel, "Auto/Cycle/Now"));
         const std::string bar = text(panel, "Progress/Bar/Label");
         EXPECT_EQ(bar.substr(0, bar.find(" / ")), bar.substr(bar.find(" / ") + 3)) << "a full bar";
+        // Slots that no auto level can open any more are left out, and no lock names a level for sale.
+        const auto [slots, locks] = SlotsAndLocks(panel);
+        EXPECT_EQ(slots, workshop->Detail().WorkCapacity());
+        EXPECT_EQ(locks, 0);
         workshop->OnDeselect();
     }
     const int level = WorkLevel(range);
