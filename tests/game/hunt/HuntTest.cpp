@@ -3,6 +3,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -283,6 +284,22 @@ TEST_F(Hunt, ADetailsCardHidesTheStartButtonUntilItCloses) {
         Script(fmt::format("{}\nwait 0.6\nexpect-no START", open));
         Script("tap Card/Close\nwait 0.6\nexpect START");
     }
+}
+
+TEST_F(Hunt, TheRangersRowPointsOnWhileRangersWaitBeyondItsEdge) {
+    EnterHunt();
+    Script("tap RangersTab\nwait 0.6");
+    const auto points = [] { return At("Rangers/More").Get<CanvasGroup>().Alpha() > 0; };
+    EXPECT_TRUE(points());
+    // A finger's sweep to the far end.
+    const Box2 row = Rect::Of(At("Garage/Rangers")).ScreenBox();
+    const float y = row.Center().y;
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        Script(fmt::format("drag {} {} {} {} 0.3\nwait 1.5", row.max.x - 40, y, row.min.x + 40, y));
+    }
+    EXPECT_FALSE(points());
+    Script(fmt::format("drag {} {} {} {} 0.3\nwait 1.5", row.min.x + 40, y, row.max.x - 40, y));
+    EXPECT_TRUE(points());
 }
 
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
