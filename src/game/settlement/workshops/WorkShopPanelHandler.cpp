@@ -47,6 +47,7 @@ void WorkShopPanelHandler::Describe(Fields& fields) {
     fields.Required("lockSlots", lockSlots);
     fields.Required("workshopTimerVillagers", workshopTimerVillagers);
     fields.Required("requirementLevelTexts", requirementLevelTexts);
+    fields.Required("workLabel", workLabel);
     fields.Expect(infoValues.size() == 2, "infoValues", "a title and a value");
 }
 
@@ -54,8 +55,8 @@ void WorkShopPanelHandler::OnEnable() {
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &WorkShopPanelHandler::Reset);
 }
 
-void WorkShopPanelHandler::SetPictures(Sprite workshopIcon, Sprite levelUpIcon,
-                                       std::string_view autoName) const {
+void WorkShopPanelHandler::SetPictures(Sprite workshopIcon, Sprite levelUpIcon, std::string_view autoName) {
+    _autoName = autoName;
     icon->SetSprite(workshopIcon);
     lockIcon->SetSprite(workshopIcon);
     levelUpImage->SetSprite(levelUpIcon);
@@ -81,7 +82,7 @@ void WorkShopPanelHandler::UpdateValue(const WorkshopPanelDetail& detail) const 
     // A finished workshop's bar reads full, as it is drawn, whatever was left over in it.
     levelSlider->SetFillAmount(detail.isFinished ? 1 : work.GetLevelRatio());
     currentExperienceText->SetText(
-        fmt::format("{} / {}", detail.isFinished ? needed : work.Experience(), needed));
+        fmt::format("{} {} / {}", workLabel, detail.isFinished ? needed : work.Experience(), needed));
     autoLevelText->SetText(LevelText(detail.autoLevelSystem->Level()));
     upgradeCostText->SetText(detail.IsSoldOut() ? "MAX" : std::to_string(detail.Cost()));
     if (upgradeCostIcon) upgradeCostIcon->SetActive(!detail.IsSoldOut());
@@ -104,7 +105,7 @@ void WorkShopPanelHandler::SetLockSlots(const WorkshopPanelDetail& detail) const
     }
     const std::vector<int>& levels = detail.workshopAutoUpgrade->slotPrizes;
     for (std::size_t slot = 0; slot < std::min(levels.size(), requirementLevelTexts.size()); ++slot) {
-        requirementLevelTexts[slot]->SetText(LevelText(levels[slot]));
+        requirementLevelTexts[slot]->SetText(fmt::format("{}\n{}", _autoName, LevelText(levels[slot])));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/scene/Library.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -92,7 +94,8 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     Workshop& bar = OpenWorkshop(Named("Brindle/Bar"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), 1);
     Script("tap Bar/Sign/Open\nwait 1");
-    EXPECT_TRUE(Shows("Level 9"));
+    // A lock names the automatic work and the level of it that opens the slot.
+    EXPECT_TRUE(Shows("Bartender\nLevel 9"));
     EXPECT_EQ(SlotsAndLocks("BarPanel"), std::pair(WorkshopPanelDetail::kMostWorkers, 4));
     while (bar.IsAffordable()) Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
     EXPECT_TRUE(Shows("MAX"));
@@ -124,8 +127,11 @@ TEST_F(Workshops, OneThatCanGiveNoMoreSaysSoAndSellsNoAutoLevel) {
         EXPECT_FALSE(At(fmt::format("{}/Card/Body/Bought/Auto/Upgrade/Price/Icon", panel)).IsActive());
         EXPECT_FALSE(workshop->IsAffordable());
         EXPECT_EQ(text(panel, "Auto/Cycle/Next"), text(panel, "Auto/Cycle/Now"));
+        // Says what it counts, and reads full.
+        std::smatch figures;
         const std::string bar = text(panel, "Progress/Bar/Label");
-        EXPECT_EQ(bar.substr(0, bar.find(" / ")), bar.substr(bar.find(" / ") + 3)) << "a full bar";
+        ASSERT_TRUE(std::regex_match(bar, figures, std::regex("Work done ([0-9]+) / ([0-9]+)"))) << bar;
+        EXPECT_EQ(figures[1], figures[2]) << "a full bar";
         // Slots that no auto level can open any more are left out, and no lock names a level for sale.
         const auto [slots, locks] = SlotsAndLocks(panel);
         EXPECT_EQ(slots, workshop->Detail().WorkCapacity());
