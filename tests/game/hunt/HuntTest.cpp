@@ -318,6 +318,37 @@ TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
     EXPECT_NEAR(The<Vehicle>().GetHealthRatio(), 10.0F / static_cast<float>(upgraded), 1e-5F);
 }
 
+TEST_F(Hunt, AnUpgradeShowsWhatItRaisesAndThenBringsJustThat) {
+    PresetCurrency("Star", 10'000);
+    EnterHunt();
+    // "now<sprite=0><color=...>next": the figure after the tags is what the upgrade promises.
+    const auto promised = [](std::string_view path) {
+        const std::string text = At(path).Get<Text>().GetText();
+        EXPECT_NE(text.find("<sprite=0>"), std::string::npos) << path << " shows no gain: " << text;
+        return text.substr(text.rfind('>') + 1);
+    };
+    const auto shown = [](std::string_view path) {
+        const std::string text = At(path).Get<Text>().GetText();
+        return text.substr(0, text.find('<'));
+    };
+    const std::pair<const char*, std::vector<std::string>> panels[] = {
+        {"tap VehiclesTab\ntap Vehicles/Details",
+         {"VehicleDetails/Card/Body/Stats/Health/Value", "Armor/Value"}},
+        {"tap RangersTab\ntap Scout", {"RangerDetails/Card/Body/Stats/Damage/Value"}},
+    };
+    for (const auto& [open, figures] : panels) {
+        SCOPED_TRACE(open);
+        Script(fmt::format("{}\nwait 0.6", open));
+        std::vector<std::string> promises;
+        for (const std::string& figure : figures) promises.push_back(promised(figure));
+        Tap("Card/Body/Upgrade");
+        for (std::size_t index = 0; index < figures.size(); ++index) {
+            EXPECT_EQ(shown(figures[index]), promises[index]) << figures[index];
+        }
+        Script("tap Card/Close\nwait 0.6");
+    }
+}
+
 TEST_F(Hunt, AfterTenAreasTheVehicleStillStopsOnItsMark) {
     Amend("scenes/ZombieHunt.json", R"("volume")", R"("zombieSpawnCount": [1, 1], "volume")");
     EnterHunt();
@@ -393,7 +424,10 @@ TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
         std::string figures;
         for (const char* figure :
              {"Picture/Level", "Stats/Health/Value", "Stats/Armor/Value", "Upgrade/Price/Value"}) {
-            figures += At(std::string("VehicleDetails/Card/Body/") + figure).Get<Text>().PlainText() + " ";
+            // What it has now, without the gain that an owned vehicle's figures also show.
+            const std::string text =
+                At(std::string("VehicleDetails/Card/Body/") + figure).Get<Text>().GetText();
+            figures += text.substr(0, text.find('<')) + " ";
         }
         return figures;
     };
