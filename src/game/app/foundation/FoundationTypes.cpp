@@ -41,7 +41,6 @@
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 #include "game/foundation/startup/SplashMenu.hpp"
 #include "game/foundation/stats/StatManager.hpp"
-#include "game/foundation/views/GivesWayToPopups.hpp"
 
 namespace brindle {
 namespace {
@@ -73,7 +72,6 @@ void AddCurrenciesPoolsAndStats(TypeRegistry& types) {
 void AddViewsAndSettings(TypeRegistry& types) {
     types.Add<AudioCollection>();
     types.Add<GameSettings>();
-    types.Add<GivesWayToPopups>();
     types.Add<GroupView>();
     types.Add<NotificationReceiver>();
     types.Add<ObjectView>();

@@ -10,6 +10,7 @@
 #include "game/hunt/rangers/BulletZombieHunt.hpp"
 #include "game/hunt/rangers/Ranger.hpp"
 #include "game/hunt/run/ZombieHuntInputController.hpp"
+#include "game/hunt/screens/HidesBehindPopups.hpp"
 #include "game/hunt/screens/TotalCollectPanel.hpp"
 #include "game/hunt/screens/ZombieHuntUI.hpp"
 #include "game/hunt/vehicle/Vehicle.hpp"
@@ -50,6 +51,7 @@ void AddHuntTypes(TypeRegistry& types) {
     types.Add<FailPanel>();
     types.Add<Healthbar>();
     types.Add<OfferFuelPanel>();
+    types.Add<HidesBehindPopups>();
     types.Add<TotalCollectPanel>();
     types.Add<ZombieHuntProgress>();
     types.Add<ZombieHuntUI>();

@@ -27,6 +27,7 @@
 #include "game/settlement/villagers/VillagerUIHandler.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+#include "game/settlement/workshops/GivesWayToPopups.hpp"
 #include "game/settlement/workshops/WorkshopKinds.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeDatabase.hpp"
 #include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
@@ -112,6 +113,7 @@ void AddWorkshops(TypeRegistry& types) {
     types.Add<WorkshopTimerVillager>();
     types.Add<WorkshopUpgradeDatabase>();
     types.Add<WorkshopUpgradeFeedback>();
+    types.Add<GivesWayToPopups>();
 }
 
 void AddTownZombies(TypeRegistry& types) {

@@ -29,6 +29,11 @@ Box2 WorkshopUpgradeFeedback::ScreenBox() const {
     return {glm::min(picture.min, words.min), glm::max(picture.max, words.max)};
 }
 
+Roster<WorkshopUpgradeFeedback>& WorkshopUpgradeFeedback::Shown() {
+    static Roster<WorkshopUpgradeFeedback> shown;
+    return shown;
+}
+
 Routine WorkshopUpgradeFeedback::Anim() {
     co_await Tween::LocalY(*this, Self().LocalPosition().y + kPopupRiseHeight, kPopupRiseSeconds);
     SetActive(false);

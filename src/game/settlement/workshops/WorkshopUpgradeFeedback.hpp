@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/core/Roster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/views/GivesWayToPopups.hpp"
 
 namespace brindle {
 
 class PoolManager;
 
 /// A pooled icon with a text that rises from a point of the town, then returns to its pool.
-class WorkshopUpgradeFeedback final : public Component, public RisingPopup {
+class WorkshopUpgradeFeedback final : public Component {
 public:
     void Describe(Fields& fields) override;
 
@@ -18,7 +18,10 @@ public:
 
     void Init(Sprite upgradeIcon, std::string_view text);
     /// Where its icon and text are on the screen.
-    Box2 ScreenBox() const override;
+    Box2 ScreenBox() const;
+
+    /// Those on their way up now.
+    static Roster<WorkshopUpgradeFeedback>& Shown();
 
 private:
     Routine Anim();
@@ -26,7 +29,7 @@ private:
     Ref<Image> icon;
     Ref<Text> upgradeText;
 
-    Roster<RisingPopup>::Seat _seat;
+    Roster<WorkshopUpgradeFeedback>::Seat _seat;
 };
 
 /// What such a popup shows for one kind of gain.

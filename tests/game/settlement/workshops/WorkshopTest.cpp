@@ -67,7 +67,7 @@ TEST_F(Workshops, TheQuestCardFadesWhileAPopupRisesBehindIt) {
         RunFor(0.4);
         EXPECT_FLOAT_EQ(cardAlpha(), alpha);
         RunFor(3);
-        EXPECT_EQ(RisingPopup::Shown().Count(), 0);
+        EXPECT_EQ(WorkshopUpgradeFeedback::Shown().Count(), 0);
         EXPECT_FLOAT_EQ(cardAlpha(), 1);
     }
 }
