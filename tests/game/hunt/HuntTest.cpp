@@ -3,6 +3,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -285,6 +286,22 @@ TEST_F(Hunt, ADetailsCardHidesTheStartButtonUntilItCloses) {
     }
 }
 
+TEST_F(Hunt, TheRangersRowPointsOnWhileRangersWaitBeyondItsEdge) {
+    EnterHunt();
+    Script("tap RangersTab\nwait 0.6");
+    const auto points = [] { return At("Rangers/More").Get<CanvasGroup>().Alpha() > 0; };
+    EXPECT_TRUE(points());
+    // A finger's sweep to the far end.
+    const Box2 row = Rect::Of(At("Garage/Rangers")).ScreenBox();
+    const float y = row.Center().y;
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        Script(fmt::format("drag {} {} {} {} 0.3\nwait 1.5", row.max.x - 40, y, row.min.x + 40, y));
+    }
+    EXPECT_FALSE(points());
+    Script(fmt::format("drag {} {} {} {} 0.3\nwait 1.5", row.min.x + 40, y, row.max.x - 40, y));
+    EXPECT_TRUE(points());
+}
+
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
     PresetCurrency("Star", 10'000);
     EnterHunt();
@@ -299,6 +316,37 @@ TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
     The<Vehicle>().TakeDamage({static_cast<float>(upgraded - health), {}});
     EXPECT_TRUE(The<Vehicle>().IsAlive());
     EXPECT_NEAR(The<Vehicle>().GetHealthRatio(), 10.0F / static_cast<float>(upgraded), 1e-5F);
+}
+
+TEST_F(Hunt, AnUpgradeShowsWhatItRaisesAndThenBringsJustThat) {
+    PresetCurrency("Star", 10'000);
+    EnterHunt();
+    // "now<sprite=0><color=...>next": the figure after the tags is what the upgrade promises.
+    const auto promised = [](std::string_view path) {
+        const std::string text = At(path).Get<Text>().GetText();
+        EXPECT_NE(text.find("<sprite=0>"), std::string::npos) << path << " shows no gain: " << text;
+        return text.substr(text.rfind('>') + 1);
+    };
+    const auto shown = [](std::string_view path) {
+        const std::string text = At(path).Get<Text>().GetText();
+        return text.substr(0, text.find('<'));
+    };
+    const std::pair<const char*, std::vector<std::string>> panels[] = {
+        {"tap VehiclesTab\ntap Vehicles/Details",
+         {"VehicleDetails/Card/Body/Stats/Health/Value", "Armor/Value"}},
+        {"tap RangersTab\ntap Scout", {"RangerDetails/Card/Body/Stats/Damage/Value"}},
+    };
+    for (const auto& [open, figures] : panels) {
+        SCOPED_TRACE(open);
+        Script(fmt::format("{}\nwait 0.6", open));
+        std::vector<std::string> promises;
+        for (const std::string& figure : figures) promises.push_back(promised(figure));
+        Tap("Card/Body/Upgrade");
+        for (std::size_t index = 0; index < figures.size(); ++index) {
+            EXPECT_EQ(shown(figures[index]), promises[index]) << figures[index];
+        }
+        Script("tap Card/Close\nwait 0.6");
+    }
 }
 
 TEST_F(Hunt, AfterTenAreasTheVehicleStillStopsOnItsMark) {
@@ -376,7 +424,10 @@ TEST_F(Hunt, ALockedVehicleCanOnlyBeLookedAtAndBoughtAndAnUpgradeIsPaidOnce) {
         std::string figures;
         for (const char* figure :
              {"Picture/Level", "Stats/Health/Value", "Stats/Armor/Value", "Upgrade/Price/Value"}) {
-            figures += At(std::string("VehicleDetails/Card/Body/") + figure).Get<Text>().PlainText() + " ";
+            // What it has now, without the gain that an owned vehicle's figures also show.
+            const std::string text =
+                At(std::string("VehicleDetails/Card/Body/") + figure).Get<Text>().GetText();
+            figures += text.substr(0, text.find('<')) + " ";
         }
         return figures;
     };

@@ -87,17 +87,25 @@ TEST_F(Map, AnIncomeOfferCanBringTheLastLevel) {
 }
 
 TEST_F(Map, TheJourneyFollowsThePlayerAndStartsOverAfterTheLastTown) {
+    const auto saysANewRoundBegins = [] {
+        return At("Map/Card/Body/Note").Get<Text>().GetText().find("a new round begins") != std::string::npos;
+    };
     Enter(6);
     ExpectJourneyAt(7);
+    EXPECT_FALSE(saysANewRoundBegins());
     The<SceneBootstrapper>().NewLevel();
     RunPastSplash();
     ExpectJourneyAt(8);
     EXPECT_EQ(SpriteAt("Map/Card/Body/Here/Icon"), "townFactory");
     EXPECT_EQ(SpriteAt("Map/Card/Body/There/Icon"), "townForest");
+    EXPECT_TRUE(saysANewRoundBegins());
+    Relaunch();
+    EXPECT_TRUE(saysANewRoundBegins());
 
     The<SceneBootstrapper>().NewLevel();
     RunPastSplash();
     ExpectJourneyAt(1);
+    EXPECT_FALSE(saysANewRoundBegins());
 }
 
 TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {
@@ -109,9 +117,15 @@ TEST_F(Map, ATappedTownShowsItsNameUntilTheJourneyIsClosed) {
     };
     Script("tap RenovateButton\ntap-within 2 JourneyButton\ntap-within 2 Towns/Town2");
     EXPECT_EQ(named(), "Millford");
+    // The Next Town card under the journey shows nothing at its sides, not even its close button.
+    const auto nextTownAlpha = [] { return At("Map/Card").Get<CanvasGroup>().Alpha(); };
+    EXPECT_EQ(nextTownAlpha(), 0);
+    Script("expect-no-target Map/Card/Close");
     Tap("Towns/Town4");
     EXPECT_EQ(named(), "Dustbowl");
-    Script("tap Journey/Card/Close\ntap-within 2 JourneyButton\nwait 1");
+    Script("tap Journey/Card/Close\nwait 0.1");
+    EXPECT_EQ(nextTownAlpha(), 1);
+    Script("tap-within 2 JourneyButton\nwait 1");
     EXPECT_EQ(named(), "");
 }
 

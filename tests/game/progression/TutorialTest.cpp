@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Interface.hpp"
+#include "engine/ui/Placement.hpp"
 #include "game/foundation/tutorial/TutorialArrow.hpp"
 #include "game/foundation/tutorial/TutorialInfoSO.hpp"
 #include "game/progression/map/MapPanel.hpp"
@@ -70,6 +72,7 @@ private:
         EXPECT_LE(steps, 1);
         if (The<TutorialMask>().IsShown()) {
             pointedAt.push_back(Manager().GetCurrentTutorial().info->Id());
+            ExpectTheArrowCoversNoWordsOfTheBar();
             Tap("Mask/Hole");
             return true;
         }
@@ -79,6 +82,18 @@ private:
         const std::optional<std::string> pointed = Guide::PointedAt();
         if (pointed) Tap(*pointed);
         return pointed.has_value();
+    }
+
+    /// Such as the "FREE" on the boost's button, which the arrow would hide.
+    static void ExpectTheArrowCoversNoWordsOfTheBar() {
+        const TutorialArrowUI* arrow = Scenes::FindFirst<TutorialArrowUI>();
+        if (!arrow) return;
+        const Box2 pointer = Rect::Of(*arrow->Self().FindChild("Arrow")).ScreenBox();
+        for (const Interface::VisibleText& seen : Interface::VisibleTexts()) {
+            if (seen.object->Path().find("BottomBar/") == std::string::npos) continue;
+            EXPECT_TRUE(IsEmpty(Overlap(pointer, seen.box)))
+                << Manager().GetCurrentTutorial().info->Id() << ": the arrow covers \"" << seen.text << "\"";
+        }
     }
 
     bool TapIfOffered(std::string_view name) {
@@ -107,7 +122,9 @@ private:
 
 TEST_F(FirstMinutes, TheStoryHoldsTheWorldStillAndIsToldOnce) {
     PlayPastSplash();
-    Script("repeat 8\ntap Next\nend");
+    Script("repeat 7\ntap Next\nend\nexpect Next");
+    // The last page's button says that it starts the game.
+    Script("tap Next\nexpect Start");
     EXPECT_TRUE(The<Story>().IsShown());
     EXPECT_EQ(Clock::TimeScale(), 0);
     Tap("Next");

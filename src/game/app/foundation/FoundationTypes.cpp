@@ -13,6 +13,7 @@
 #include "game/foundation/controls/ButtonSound.hpp"
 #include "game/foundation/controls/DraggableButton.hpp"
 #include "game/foundation/controls/PanelPose.hpp"
+#include "game/foundation/controls/ScrollMoreHint.hpp"
 #include "game/foundation/currencies/ResourceManager.hpp"
 #include "game/foundation/currencies/ResourceNotificationSender.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
@@ -103,6 +104,7 @@ void AddControls(TypeRegistry& types) {
     types.Add<CanvasCameraLook>();
     types.Add<DraggableButton>();
     types.Add<PopIn>();
+    types.Add<ScrollMoreHint>();
     types.Add<UIPanelScaler>();
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/effects/ImageAnimator.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Random.hpp"
 #include "engine/motion/Tween.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -27,6 +29,14 @@ void AnimatedImage::Initialize(Sprite sprite) {
     image.SetSprite(sprite);
     image.SetKeepAspect(true);
     image.SetRaycastTarget(false);
+}
+
+float ImageAnimator::SecondsToFirstLanding() {
+    return kHoverSeconds + kFlightSeconds;
+}
+
+float ImageAnimator::SecondsOfLandings(int amount) {
+    return kSecondsBetweenIcons * static_cast<float>(std::max(amount - 1, 0));
 }
 
 void ImageAnimator::StartImageAnimation(const ImageAnimationContext& context) {

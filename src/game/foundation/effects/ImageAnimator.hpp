@@ -37,6 +37,10 @@ public:
 
     void StartImageAnimation(const ImageAnimationContext& context);
 
+    /// When the first of a flight's icons lands, and how long after it the last one does.
+    static float SecondsToFirstLanding();
+    static float SecondsOfLandings(int amount);
+
 private:
     AnimatedImage& GetAnimatedImage();
     static void Fly(AnimatedImage& image, const ImageAnimationContext& context, float delay);

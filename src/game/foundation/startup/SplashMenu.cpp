@@ -35,7 +35,7 @@ Routine SplashMenu::Fill(Ref<Image> bar, Ref<Text> text) const {
         elapsed += Clock::Delta();
         const float ratio = Clamp01(elapsed / total);
         bar->SetFillAmount(ratio);
-        text->SetText(fmt::format("%{}", static_cast<int>(ratio * 100)));
+        text->SetText(fmt::format("{}%", static_cast<int>(ratio * 100)));
         co_await NextFrame();
     }
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
+#include "game/foundation/numbers/NowAndNext.hpp"
 #include "game/hunt/garage/VehicleLevel.hpp"
 #include "game/hunt/screens/ZombieHuntUI.hpp"
 
@@ -18,6 +20,21 @@ namespace {
 constexpr std::size_t kUpgradeEffects = 4;
 constexpr float kIconSwell = 1.15F;
 constexpr float kIconSwellSeconds = 0.5F;
+
+/// A figure alone when the upgrade leaves it, or with what the upgrade makes of it.
+std::string Figure(int now, int next) {
+    return now == next ? std::to_string(now) : NowAndNext(now, next);
+}
+
+/// The record as one more level would leave it; the card itself keeps its own.
+RangerCardData RecordOneLevelUp(RangerCardDatabase& card) {
+    const RangerCardData record = card.rangerData;
+    ++card.rangerData.level;
+    card.SetValues();
+    const RangerCardData raised = card.rangerData;
+    card.rangerData = record;
+    return raised;
+}
 
 }  // namespace
 
@@ -64,7 +81,7 @@ void CardDetailsPanel::Hide() {
 }
 
 void CardDetailsPanel::SetLevelAndCost(int level, BigAmount cost) const {
-    levelText->SetText(fmt::format("Level {}", level));
+    levelText->SetText(LevelText(level));
     upgradeCostText->SetText(FormatNumber::Format(cost));
     upgradeButton->SetInteractable(_star->CanAfford(cost));
 }
@@ -107,10 +124,12 @@ void RangerDetailsPanel::Init(RangerCardDatabase& rangerCardDatabase, bool isEqu
 void RangerDetailsPanel::SetValues() const {
     const RangerCardData& data = _rangerCardDatabase->rangerData;
     SetLevelAndCost(data.level, data.cost);
-    healthText->SetText(std::to_string(data.health));
-    damageText->SetText(std::to_string(data.damage));
-    incomeText->SetText(std::to_string(data.income));
-    skillText->SetText(std::to_string(data.skill));
+    // An unlocked ranger's figures show what the upgrade would make of them.
+    const RangerCardData next = data.isUnlock ? RecordOneLevelUp(*_rangerCardDatabase) : data;
+    healthText->SetText(Figure(data.health, next.health));
+    damageText->SetText(Figure(data.damage, next.damage));
+    incomeText->SetText(Figure(data.income, next.income));
+    skillText->SetText(Figure(data.skill, next.skill));
 }
 
 void VehicleDetailsPanel::Describe(Fields& fields) {
@@ -137,9 +156,11 @@ void VehicleDetailsPanel::SetValues() const {
         isLocked ? RecordOnceBought(*_vehicleCardDatabase) : _vehicleCardDatabase->vehicleData;
     SetLevelAndCost(data.level, data.cost);
     if (isLocked) upgradeButton->SetInteractable(false);
-    healthText->SetText(std::to_string(data.health));
-    armorText->SetText(std::to_string(data.armor));
-    capacityCostText->SetText(std::to_string(data.capacity));
+    // An owned vehicle's figures show what the upgrade would make of them.
+    const VehicleCardData next = isLocked ? data : RecordOnceBought(*_vehicleCardDatabase);
+    healthText->SetText(Figure(data.health, next.health));
+    armorText->SetText(Figure(data.armor, next.armor));
+    capacityCostText->SetText(Figure(data.capacity, next.capacity));
 }
 
 }  // namespace brindle

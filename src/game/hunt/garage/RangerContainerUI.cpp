@@ -4,6 +4,7 @@
 #include "engine/scene/Designer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 
 namespace brindle {
 
@@ -49,7 +50,7 @@ void RangerContainerUI::Start() {
 
 void RangerContainerUI::Refresh() const {
     const RangerCardData& data = rangerCardData->rangerData;
-    level->SetText(fmt::format("Lvl {}", data.level));
+    level->SetText(LevelText(data.level));
     lockObj->SetActive(!data.isUnlock);
     tickObj->SetActive(data.isEquipped);
     newObj->SetActive(data.isUnlock && data.isNew);

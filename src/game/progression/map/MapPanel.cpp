@@ -25,6 +25,8 @@ void MapPanel::Describe(Fields& fields) {
     fields.Required("nextIcon", nextIcon);
     fields.Required("redDot", redDot);
     fields.Required("buttonSpriteSwap", buttonSpriteSwap);
+    fields.Required("note", note);
+    fields.Required("lastTownNote", lastTownNote);
 }
 
 void MapPanel::OnEnable() {
@@ -58,6 +60,8 @@ void MapPanel::Init() {
     _servingArea = settings.LevelScene().LoadedScene()->Root().FindInChildren<ServingArea>();
     currentIcon->SetSprite(levelData->GetCurrentSprite());
     nextIcon->SetSprite(levelData->GetAfterSprite());
+    if (_note.empty()) _note = note->GetText();
+    note->SetText(_level == settings.LevelCount() - 1 ? lastTownNote : _note);
     LevelUpControl();
 }
 

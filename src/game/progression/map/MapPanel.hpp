@@ -45,9 +45,14 @@ private:
     Ref<Image> nextIcon;
     Ref<Object> redDot;
     Ref<ButtonSpriteSwapInstant> buttonSpriteSwap;
+    /// What the panel says of the journey, and what it says instead in the last town, whose road leads back
+    /// to the first for a new round.
+    Ref<Text> note;
+    std::string lastTownNote;
 
     Ref<ServingArea> _servingArea;
     int _level = 0;
+    std::string _note;
 };
 
 }  // namespace brindle

@@ -19,6 +19,8 @@ void Story::Describe(Fields& fields) {
     GroupView::Describe(fields);
     fields.Required("pieces", pieces);
     fields.Required("sections", sections);
+    fields.Required("nextLabel", nextLabel);
+    fields.Required("lastLabel", lastLabel);
     fields.Expect(!pieces.empty(), "pieces", "at least one");
     fields.Expect(sections.size() == 2, "sections", "two");
 }
@@ -51,6 +53,7 @@ void Story::PassPiece() {
     FadeAnim(*pieces[_passCount]);
     if (Object& previous = pieces[_passCount - 1]->Self(); previous.Find<StoryText>())
         previous.SetActive(false);
+    if (_passCount == std::ssize(pieces) - 1) nextLabel->SetText(lastLabel);
     if (_passCount >= kSecondSectionFirstPiece) {
         sections.front()->SetActive(false);
         sections.back()->SetActive(true);

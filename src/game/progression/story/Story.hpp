@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/views/View.hpp"
 
 namespace brindle {
@@ -27,6 +29,9 @@ private:
     std::vector<Ref<CanvasGroup>> pieces;
     /// The second replaces the first.
     std::vector<Ref<Object>> sections;
+    /// The button's words, which change to `lastLabel` on the last piece, where it ends the story.
+    Ref<Text> nextLabel;
+    std::string lastLabel;
 
     int _passCount = 0;
 };

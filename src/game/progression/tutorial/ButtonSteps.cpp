@@ -15,13 +15,18 @@ constexpr float kUpgradeHoleMargin = 50;
 
 }  // namespace
 
+void AchieveProdMachineIntroduceButtonStep::Describe(Fields& fields) {
+    AchieveProdMachineLevelStep::Describe(fields);
+    fields.Optional("arrowRise", arrowRise);
+}
+
 Routine AchieveProdMachineIntroduceButtonStep::StartTutorial() {
     co_await AchieveProdMachineLevelStep::StartTutorial();
     Log::Info("Trying to show button arrow..");
     const BottomButtonData introduced = GetButtonData(GetView<BottomPanel>());
     introduced.view->Show();
     co_await Seconds(kSettleSeconds);
-    co_await PointUntilTapped(introduced.button, {});
+    co_await PointUntilTapped(introduced.button, {.arrowRise = arrowRise});
     OnTapped();
 }
 

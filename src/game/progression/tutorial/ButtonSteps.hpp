@@ -9,6 +9,9 @@ class ResourceSO;
 
 /// Once a machine has its level, brings a button of the bottom bar, the map's, and waits for a tap on it.
 class AchieveProdMachineIntroduceButtonStep : public AchieveProdMachineLevelStep {
+public:
+    void Describe(Fields& fields) override;
+
 protected:
     virtual const BottomButtonData& GetButtonData(const BottomPanel& bar) const { return bar.renovateButton; }
     /// Runs once the player has tapped the button, before the step ends.
@@ -16,6 +19,9 @@ protected:
 
 private:
     Routine StartTutorial() final;
+
+    /// How far above the button's middle the arrow stands, to clear a badge on the button's top.
+    float arrowRise = 0;
 };
 
 class IntroduceRenovateStep final : public AchieveProdMachineIntroduceButtonStep {};

@@ -55,7 +55,9 @@ void ChestManager::RevealNextReward() {
     _currentChestVisual->Play(index == 0 ? "Open" : "Shake");
     Object& holder = _currentChestVisual->SubItemParent();
     holder.DestroyChildren();
-    chestUI->SpawnContainerUI_Layered(_currentChest->rewards[index]->GetRewardUIData(), holder)
+    chestUI
+        ->SpawnContainerUI_Layered(_currentChest->rewards[index]->GetRewardUIData(), index,
+                                   _currentChest->TotalRewards(), holder)
         .SetLocalScale(kRevealTileScale);
     StartCooldown(kRevealCooldownSeconds);
 }

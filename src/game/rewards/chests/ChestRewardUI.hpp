@@ -4,6 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/views/ViewController.hpp"
 #include "game/rewards/chests/ChestData.hpp"
 #include "game/rewards/chests/ChestRewards.hpp"
@@ -25,8 +26,10 @@ public:
     void SetLightColor(EChestRarity rarity) const;
     /// Back to how it looks before the first tap.
     void TryClearUI();
-    /// The large tile of one reward, without its caption.
-    Object& SpawnContainerUI_Layered(const ChestRewardUIData& reward, Object& parent) const;
+    /// The large tile of the reward that comes out `index`-th of `count`, counted from 0, captioned with its
+    /// name, its rarity and how many have come out.
+    Object& SpawnContainerUI_Layered(const ChestRewardUIData& reward, int index, int count,
+                                     Object& parent) const;
     /// Fills the grid, fades it in, and then brings the claim button.
     void ShowResult(const ChestRewards& rewards);
 
@@ -39,7 +42,8 @@ private:
     Ref<Object> inventoryButton;
     /// Says what to do, until the result shows.
     Ref<Object> tapHint;
-    /// Each is an image whose first child is the icon's image, and may hold a text.
+    /// Each is an image whose first child is the icon's image. The first may hold a "Label" for the name and
+    /// a "Rarity", the second a "Caption".
     TemplateOf<Image> rewardItemContainerPrefab;
     TemplateOf<Image> rewardItemContainerLayeredPrefab;
     Ref<CanvasGroup> gridParent;
@@ -50,6 +54,12 @@ private:
     Ref<Image> bgImage;
     std::map<EChestRarity, Color> colors;
     std::map<EChestRarity, Color> chestBgs;
+    /// Over the rewards once they are all out: the chest's name.
+    Ref<Object> resultTitle;
+    Ref<Text> resultTitleText;
+    std::map<EChestRarity, std::string> titles;
+    /// How many rewards have come out, of how many: "{0} of {1}".
+    std::string revealCount;
 
     RoutineHandle _result;
     Tween _gridFade;

@@ -18,6 +18,8 @@ struct ChestRewardUIData {
     /// Shown when there is no name, if above 0.
     int amount = 1;
     std::string name{};
+    /// The rarity or rank that the player reads beside the name, if it has one.
+    std::string rarity{};
 
     void Describe(Fields& fields);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/EnumName.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 
 namespace brindle {
 namespace {
@@ -39,7 +40,7 @@ void InventoryItemUI::SetItem(InventoryItem& item) {
     frameImage->SetSprite(_globalProperties->GetFrameByRarity(definition.rarity));
     iconImage->SetSprite(definition.itemSprite);
     rarityText->SetText(EnumName(definition.rarity));
-    levelText->SetText(fmt::format("Lv. {}", item.CurrentLevel()));
+    levelText->SetText(LevelText(item.CurrentLevel()));
 }
 
 void InventoryItemUI::Follow(InventoryItem& item) {
@@ -48,7 +49,7 @@ void InventoryItemUI::Follow(InventoryItem& item) {
     Self().SetName(" UI -- " + item.Definition().displayName);
     item.OnEquipped.Add(_whileAssigned, [this](bool isEquipped) { ShowEquipped(isEquipped); });
     item.OnUpgraded.Add(_whileAssigned,
-                        [this, &item] { levelText->SetText(fmt::format("Lvl{}", item.CurrentLevel())); });
+                        [this, &item] { levelText->SetText(LevelText(item.CurrentLevel())); });
 }
 
 void InventoryItemUI::ShowEquipped(bool isEquipped) const {

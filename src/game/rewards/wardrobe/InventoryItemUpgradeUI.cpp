@@ -23,6 +23,7 @@ void InventoryItemUpgradeUI::Describe(Fields& fields) {
     fields.Required("globalProperties", globalProperties);
     fields.Required("itemUIPrefab", itemUIPrefab);
     fields.Required("itemParent", itemParent);
+    fields.Required("emptyNote", emptyNote);
     fields.Required("upgradeButton", upgradeButton);
     fields.Required("selectedText", selectedText);
     fields.Required("xpImageFill", xpImageFill);
@@ -60,6 +61,7 @@ void InventoryItemUpgradeUI::Initialize(InventoryItem& item) {
         tile.OnClickedItemUI.Add(this, &InventoryItemUpgradeUI::OnItemClicked);
         _itemUIs.emplace_back(&tile);
     }
+    emptyNote->SetActive(_itemUIs.empty());
 }
 
 void InventoryItemUpgradeUI::UpdateUI() const {
@@ -110,7 +112,8 @@ void InventoryItemUpgradeUI::OnItemClicked(InventoryItemUI& tile) {
 }
 
 void InventoryItemUpgradeUI::SetSelectedText() const {
-    selectedText->SetText(fmt::format("{} Selected", _selectedItems.size()));
+    // While the picked items are swallowed they are no longer there to pick.
+    selectedText->SetText(fmt::format("{} Selected", _isFeeding ? 0 : _selectedItems.size()));
     // Greyed out while it would feed nothing.
     upgradeButton->SetInteractable(!_selectedItems.empty() && !_isFeeding);
 }

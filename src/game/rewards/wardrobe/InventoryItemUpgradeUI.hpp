@@ -54,6 +54,8 @@ private:
     InventoryGlobalProperties* globalProperties = nullptr;
     TemplateOf<InventoryItemUI> itemUIPrefab;
     Ref<Object> itemParent;
+    /// Says why the list is empty, when there is nothing of the item's kind to feed it.
+    Ref<Object> emptyNote;
     ItemHeader header;
     Ref<Button> upgradeButton;
     Ref<Text> selectedText;

@@ -141,6 +141,8 @@ void InventoryPanel::ResetScrollRect() const {
 void InventoryPanel::SetCategory(EInventoryItemType type) {
     GetCategory(std::exchange(_currentCategoryType, type)).Select(false);
     GetCategory(type).Select(true);
+    // The tab whose items are on the screen has nothing new left to point at, tapped or not.
+    if (IsShown()) GetCategory(type).SetRedDot(false);
 }
 
 void InventoryPanel::FilterByOrder(bool animate) const {

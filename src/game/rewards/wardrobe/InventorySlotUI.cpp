@@ -4,6 +4,7 @@
 
 #include "engine/core/EnumName.hpp"
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 
 namespace brindle {
 
@@ -28,13 +29,12 @@ void InventorySlotUI::InitializeSlot(EquipmentSlot& slot, const InventoryGlobalP
 }
 
 void InventorySlotUI::ShowItem(InventoryItem& item) {
-    levelText->SetText(fmt::format("Lv. {}", item.CurrentLevel()));
+    levelText->SetText(LevelText(item.CurrentLevel()));
     slotItemImage->SetSprite(_properties->GetFrameByRarity(item.Definition().rarity));
     slotItemIconImage->SetSprite(item.Definition().itemSprite);
     slotItemImage->SetActive(true);
     slotItemIconImage->SetActive(true);
-    item.OnUpgraded.Add(_whileFilled,
-                        [this, &item] { levelText->SetText(fmt::format("Lv.{}", item.CurrentLevel())); });
+    item.OnUpgraded.Add(_whileFilled, [this, &item] { levelText->SetText(LevelText(item.CurrentLevel())); });
 }
 
 void InventorySlotUI::ShowEmpty() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 
 namespace brindle {
 
@@ -25,8 +26,11 @@ void ItemHeader::Present(const InventoryItem& item, Sprite frame) const {
 }
 
 void ItemHeader::ShowLevel(const InventoryItem& item, int gain) const {
-    const std::string gained = gain > 0 ? fmt::format("+{}", gain) : "";
-    levelText->SetText(fmt::format("Lvl.{}{}/{}", item.CurrentLevel(), gained, InventoryItem::kMaxLevel));
+    // The level that the picked items would bring reads as the profit line beside it does, "Level 3 > 5 /
+    // 20", rather than as a sum.
+    const int level = item.CurrentLevel();
+    const std::string gained = gain > 0 ? fmt::format(" > {}", level + gain) : "";
+    levelText->SetText(fmt::format("{}{} / {}", LevelText(level), gained, InventoryItem::kMaxLevel));
 }
 
 }  // namespace brindle

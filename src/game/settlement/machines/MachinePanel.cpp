@@ -43,6 +43,10 @@ void MachinePanel::Open(ProductionMachine& machine) {
     Init();
 }
 
+const std::string& MachinePanel::GoodsName() const {
+    return orderDatabase->Get(_machine->GetProductionMachineData().OrderType()).OrderName;
+}
+
 void MachinePanel::Close(const ProductionMachine& machine) {
     if (IsOpenFor(machine)) Hide();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/audio/AudioClip.hpp"
 #include "engine/motion/Tween.hpp"
 #include "game/foundation/views/View.hpp"
@@ -35,6 +37,8 @@ protected:
     virtual void Init() = 0;
     /// Follows the money while the panel is open.
     virtual void ControlCost() = 0;
+    /// The goods' name as the player reads it ("Medical Kit"), not as the code spells it.
+    const std::string& GoodsName() const;
 
     Ref<Text> nameText;
     Ref<Text> costText;

@@ -8,6 +8,7 @@
 #include "game/foundation/controls/ButtonClickEffect.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/numbers/FormatNumber.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/settlement/machines/ProductionMachine.hpp"
 
@@ -49,7 +50,7 @@ void ProductionUpgradeUI::Expose(Operations& operations) {
 }
 
 void ProductionUpgradeUI::Init() {
-    nameText->SetText(EnumName(_machine->GetProductionMachineData().OrderType()));
+    nameText->SetText(GoodsName());
     _machine->OnUpgrade.Add(_whileOpen, [this] { UpdateValues(); });
     upgradeButton->OnShowAds.Add(_whileOpen, [this](bool active) { ActiveShowAdParent(active); });
     UpdateValues();
@@ -66,7 +67,7 @@ void ProductionUpgradeUI::Hide() {
 void ProductionUpgradeUI::UpdateValues() {
     const MachineUpgradeData& data = _machine->GetMachineUpgradeData();
     UpdateSlider();
-    levelText->SetText(fmt::format("Level {}", _machine->Level()));
+    levelText->SetText(LevelText(_machine->Level()));
     incomeText->SetText(FormatNumber::Format(data.Income));
     timeText->SetText(FormatWorkTime(data.WorkTime));
     const bool isMax = _machine->GetProductionMachineData().IsMax();

@@ -28,7 +28,7 @@ Vec2 UnlockWorldUI::GetButtonPos() const {
 
 void UnlockWorldUI::Init() {
     _cost = Formulas::ProductionUnlockCost(_machine->GetProductionIndex());
-    nameText->SetText(fmt::format("{} Machine", EnumName(_machine->GetProductionMachineData().OrderType())));
+    nameText->SetText(fmt::format("{} Machine", GoodsName()));
     costText->SetText(FormatNumber::Format(_cost));
     ControlCost();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/numbers/LevelText.hpp"
 #include "game/foundation/startup/SceneBootstrapper.hpp"
 
 namespace brindle {
@@ -42,9 +43,11 @@ void WorkShopPanelHandler::Describe(Fields& fields) {
     fields.Optional("upgradeCostIcon", upgradeCostIcon);
     fields.Optional("infoRow", infoRow);
     fields.Required("infoValues", infoValues);
+    fields.Required("slots", slots);
     fields.Required("lockSlots", lockSlots);
     fields.Required("workshopTimerVillagers", workshopTimerVillagers);
     fields.Required("requirementLevelTexts", requirementLevelTexts);
+    fields.Required("workLabel", workLabel);
     fields.Expect(infoValues.size() == 2, "infoValues", "a title and a value");
 }
 
@@ -52,8 +55,8 @@ void WorkShopPanelHandler::OnEnable() {
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &WorkShopPanelHandler::Reset);
 }
 
-void WorkShopPanelHandler::SetPictures(Sprite workshopIcon, Sprite levelUpIcon,
-                                       std::string_view autoName) const {
+void WorkShopPanelHandler::SetPictures(Sprite workshopIcon, Sprite levelUpIcon, std::string_view autoName) {
+    _autoName = autoName;
     icon->SetSprite(workshopIcon);
     lockIcon->SetSprite(workshopIcon);
     levelUpImage->SetSprite(levelUpIcon);
@@ -79,8 +82,8 @@ void WorkShopPanelHandler::UpdateValue(const WorkshopPanelDetail& detail) const 
     // A finished workshop's bar reads full, as it is drawn, whatever was left over in it.
     levelSlider->SetFillAmount(detail.isFinished ? 1 : work.GetLevelRatio());
     currentExperienceText->SetText(
-        fmt::format("{} / {}", detail.isFinished ? needed : work.Experience(), needed));
-    autoLevelText->SetText(fmt::format(" Lvl {}", detail.autoLevelSystem->Level()));
+        fmt::format("{} {} / {}", workLabel, detail.isFinished ? needed : work.Experience(), needed));
+    autoLevelText->SetText(LevelText(detail.autoLevelSystem->Level()));
     upgradeCostText->SetText(detail.IsSoldOut() ? "MAX" : std::to_string(detail.Cost()));
     if (upgradeCostIcon) upgradeCostIcon->SetActive(!detail.IsSoldOut());
     workTimeText->SetText(SecondsText(detail.time));
@@ -93,10 +96,16 @@ void WorkShopPanelHandler::UpdateValue(const WorkshopPanelDetail& detail) const 
 
 void WorkShopPanelHandler::SetLockSlots(const WorkshopPanelDetail& detail) const {
     const int openSlots = detail.WorkCapacity();
-    for (int slot = 0; slot < std::ssize(lockSlots); ++slot) lockSlots[slot]->SetActive(slot >= openSlots);
+    for (int slot = 0; slot < std::ssize(lockSlots); ++slot) {
+        const bool locked = slot >= openSlots;
+        lockSlots[slot]->SetActive(locked);
+        // A workshop that sells no more auto levels will never open its locked slots: leave them out rather
+        // than promise a level that cannot be bought.
+        slots[slot]->SetActive(!(locked && detail.IsSoldOut()));
+    }
     const std::vector<int>& levels = detail.workshopAutoUpgrade->slotPrizes;
     for (std::size_t slot = 0; slot < std::min(levels.size(), requirementLevelTexts.size()); ++slot) {
-        requirementLevelTexts[slot]->SetText(fmt::format("Lvl{}", levels[slot]));
+        requirementLevelTexts[slot]->SetText(fmt::format("{}\n{}", _autoName, LevelText(levels[slot])));
     }
 }
 

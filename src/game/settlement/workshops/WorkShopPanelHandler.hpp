@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/motion/Tween.hpp"
@@ -22,7 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
-    void SetPictures(Sprite workshopIcon, Sprite levelUpIcon, std::string_view autoName) const;
+    void SetPictures(Sprite workshopIcon, Sprite levelUpIcon, std::string_view autoName);
     void Display(const WorkshopPanelDetail& detail) const;
 
     /// Gives the first free ring to a villager who works for that long.
@@ -57,10 +58,16 @@ private:
     std::vector<Ref<Text>> infoValues;
     Ref<Object> infoRow;
     // One of each for every worker slot.
+    std::vector<Ref<Object>> slots;
     std::vector<Ref<Object>> lockSlots;
     std::vector<Ref<WorkshopTimerVillager>> workshopTimerVillagers;
     std::vector<Ref<Text>> requirementLevelTexts;
 
+    /// Says what the work bar counts, before its figures.
+    std::string workLabel;
+
+    /// The automatic work's name, which each lock names with the level that opens its slot.
+    std::string _autoName;
     Tween _scaleTween;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
+#include "game/foundation/numbers/NowAndNext.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
 
@@ -13,11 +14,6 @@ namespace brindle {
 namespace {
 
 constexpr float kDegreesBetweenVillagers = 30;
-
-template <class Number>
-std::string NowAndNext(Number now, Number next) {
-    return fmt::format("{}<sprite=0><color=#BADC59>{}", now, next);
-}
 
 void RaiseIncomeLevel(VillagerUpgradeSo& upgrades) {
     upgrades.SetLevelOfDevelopment(upgrades.LevelOfDevelopment() + 1);

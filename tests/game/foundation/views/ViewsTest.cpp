@@ -1,4 +1,5 @@
 #include "engine/ui/Interface.hpp"
+#include "game/foundation/hubs/GameEvents.hpp"
 #include "game/foundation/views/PopupScaleEffect.hpp"
 #include "game/foundation/views/UIPanelManager.hpp"
 #include "game/foundation/views/ViewCondition.hpp"
@@ -143,6 +144,29 @@ TEST_F(Views, TheResourceBarFollowsBalancesAndTheHunt) {
     EXPECT_TRUE(IsShown("Villagers"));
 }
 
+TEST_F(Views, ACounterCountsACollectedAmountUpAsItsIconsLandAndShowsAPriceAtOnce) {
+    PresetSave("OpenGate_CompletedQuest", true);
+    PlayInterface(R"("/Counters": {"extends": "ui/main/Counters",
+        "ResourceManager": {"levelProgress": null, "zombieHuntProgress": null, "canvasGroups": null}})");
+    ResourceSO& money = Currency("Money");
+    money.SetCurrent(100);
+    RunFrames();
+    // The amount comes first and its icons are sent after it, as a quest's reward does.
+    money.SetCurrent(1600);
+    GameEvents::OnCollectEffect.Raise(ResourceType::Money, {500, 500}, 15);
+    RunFor(1.2);
+    EXPECT_EQ(TextOf("Money/Value"), "100") << "no icon has landed yet";
+    money.SetCurrent(1560);
+    RunFrames();
+    EXPECT_EQ(TextOf("Money/Value"), "60") << "a price shows at once";
+    RunFor(0.8);
+    const std::string halfway = TextOf("Money/Value");
+    EXPECT_NE(halfway, "60");
+    EXPECT_NE(halfway, "1.5K");
+    RunFor(0.8);
+    EXPECT_EQ(TextOf("Money/Value"), "1.5K");
+}
+
 TEST_F(Views, TheSplashFillsTheTitleAtLaunchAndTheRoadAfterwards) {
     Play("{}");
     for (const std::string layout : {"Title", "Travel"}) {
@@ -152,7 +176,7 @@ TEST_F(Views, TheSplashFillsTheTitleAtLaunchAndTheRoadAfterwards) {
         EXPECT_EQ(IsShown("Screen/Travel"), layout == "Travel");
         EXPECT_NEAR(At(layout + "/Safe/Bar/Fill").Get<Image>().FillAmount(), 0.5, 0.03);
         RunFor(1.1);
-        EXPECT_EQ(TextOf(layout + "/Safe/Bar/Label"), "%100");
+        EXPECT_EQ(TextOf(layout + "/Safe/Bar/Label"), "100%");
         Scenes::Unload("Splash");
         RunFrames(2);
     }

@@ -1,4 +1,5 @@
 #include "engine/scene/Library.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/rewards/cards/RangerCardDatabase.hpp"
 #include "game/rewards/chests/ChestData.hpp"
 #include "game/rewards/chests/ChestManager.hpp"
@@ -48,6 +49,30 @@ TEST_F(Chests, RewardsComeAtOnceAndAreShownTapByTapEvenOverAnotherChest) {
     EXPECT_EQ(At("Chest/Grid").Children().size(), 3);
     Script("tap-within 3 Chest/Claim\nwait 0.1\nexpect-target UpgradeButton");
     EXPECT_EQ(ChestsOnStage(), 0);
+}
+
+TEST_F(Chests, EachRewardComesOutNamedWithItsRarityAndPlaceAndTheResultBearsTheChestsName) {
+    files["Three.json"] = R"({"extends": "chests/Epic", "itemRewardRange": [3, 3]})";
+    PlayAsVeteran();
+    Roll("Three");
+    const std::vector<InventoryItem*> items = Bag().Items();
+    const std::vector<InventoryItem*> drawn(items.end() - 3, items.end());
+    Script("wait 1");
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        Script("touch 540 900\nwait 1.1");
+        const InventoryItemDefinitionSO& item = drawn[place - 1]->Definition();
+        EXPECT_TRUE(Shows(fmt::format("{}\n{}   {} of 3", item.displayName, EnumName(item.rarity), place)));
+    }
+    Script("touch 540 900\nwait 2\nexpect Epic Chest");
+    int tile = 0;
+    for (const Object* shown : At("Chest/Grid").Children()) {
+        const InventoryItemDefinitionSO& item = drawn[tile++]->Definition();
+        EXPECT_EQ(shown->FindChild("Label")->Get<Text>().GetText(), item.displayName);
+        EXPECT_EQ(shown->FindChild("Rarity")->Get<Text>().GetText(), EnumName(item.rarity));
+    }
+    EXPECT_EQ(tile, 3);
+    Script("tap-within 3 Chest/Claim");
 }
 
 TEST_F(Chests, ADrawOfARarityWithoutItemsIsSkipped) {

@@ -66,6 +66,29 @@ TEST_F(GearScreens, EquippingDressesBothFiguresAndRaisesTheIncome) {
     EXPECT_GT(NextSale(), plainSale);
 }
 
+TEST_F(GearScreens, ATabsRedDotGoesOffOnceItsItemsAreOnTheScreen) {
+    Script("tap Inventory/Close\nwait 0.4");
+    Give("Top Hat");
+    Give("Trail Jacket");
+    EXPECT_TRUE(At("HatTab/Dot").IsActiveSelf());
+    // The gear opens on the hats, so their tab is never tapped.
+    Script("tap InventoryButton\nwait 0.4");
+    EXPECT_FALSE(At("HatTab/Dot").IsActiveSelf());
+    EXPECT_TRUE(At("ShirtTab/Dot").IsActiveSelf());
+    Tap("ShirtSlot");
+    EXPECT_FALSE(At("ShirtTab/Dot").IsActiveSelf());
+}
+
+TEST_F(GearScreens, AnItemWithNothingOfItsKindToFeedItSaysSo) {
+    Give("Top Hat");
+    OpenUpgrade("Top Hat");
+    EXPECT_TRUE(Shows("Nothing to feed it yet"));
+    Script("tap ItemUpgrade/Card/Close\ntap-within 2 ItemDetails/Card/Close\nwait 0.4");
+    Give("Ranch Hat");
+    OpenUpgrade("Top Hat");
+    EXPECT_FALSE(Shows("Nothing to feed it yet"));
+}
+
 TEST_F(GearScreens, DetailsFollowOnlyTheItemShown) {
     InventoryItem& first = Give("Top Hat");
     Give("Ranch Hat", 7);
@@ -76,7 +99,7 @@ TEST_F(GearScreens, DetailsFollowOnlyTheItemShown) {
     Owned().EquipItemToSlot(first);
     first.AddXP(1000);
 
-    Script("expect Lvl.7/20\nexpect-no-target Unequip\ntap ItemDetails/Card/Body/Equip");
+    Script("expect Level 7 / 20\nexpect-no-target Unequip\ntap ItemDetails/Card/Body/Equip");
     EXPECT_FALSE(first.IsEquipped());
 }
 
@@ -158,7 +181,7 @@ TEST_F(GearScreens, ThePreviewStaysTrueAfterDeselectingBeyondTheTopLevel) {
     Pick("Top Hat");
     Pick("Golden Crown");
     Pick("Golden Crown");
-    EXPECT_TRUE(Shows("Lvl.19+1/20"));
+    EXPECT_TRUE(Shows("Level 19 > 20 / 20"));
 
     Pick("Top Hat");
     EXPECT_EQ(Feeder().GetPotentialLevel(), 0);

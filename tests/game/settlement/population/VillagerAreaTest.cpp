@@ -170,7 +170,7 @@ TEST_F(Population, AWorkshopAtItsTopLevelLeavesTheRoundOnceAndLeavesThePrioritie
 TEST_F(Population, TheCouncilAsksForAWorkshopOnlyUntilOneIsBought) {
     Enter();
     Script("tap GovernmentButton\nwait 0.5");
-    EXPECT_TRUE(Shows("Buy one in town"));
+    EXPECT_TRUE(Shows("Build a workshop in town"));
     Tap("Government/Card/Close");
     Workshop& bar = Open("Brindle/Bar");
     while (!bar.Detail().workLevelSystem->IsMaxLevel()) bar.AddExperience(1);
@@ -178,7 +178,7 @@ TEST_F(Population, TheCouncilAsksForAWorkshopOnlyUntilOneIsBought) {
     RunFor(16);
     Script("tap GovernmentButton\nwait 0.5");
     EXPECT_TRUE(Shows("yours have learnt all they can"));
-    EXPECT_FALSE(Shows("Buy one in town"));
+    EXPECT_FALSE(Shows("Build a workshop in town"));
 }
 
 TEST_F(Population, AnUnlockSignGoesOnlyForWhoeverHasItsPriceInAPuffAndTakesNothing) {

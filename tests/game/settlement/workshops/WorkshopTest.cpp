@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/scene/Library.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -31,6 +33,17 @@ protected:
                 std::max(most, static_cast<int>(std::count_if(villagers.begin(), villagers.end(), IsAtWork)));
         }
         return most;
+    }
+
+    /// The worker slots that the panel shows, and how many of them are under a lock.
+    static std::pair<int, int> SlotsAndLocks(std::string_view panel) {
+        std::pair<int, int> seen;
+        for (int slot = 1; slot <= WorkshopPanelDetail::kMostWorkers; ++slot) {
+            const std::string path = fmt::format("{}/Card/Body/Bought/Workers/Slot{}", panel, slot);
+            seen.first += At(path).IsActive() ? 1 : 0;
+            seen.second += At(path + "/Lock").IsActive() ? 1 : 0;
+        }
+        return seen;
     }
 
     static void FinishLevel(Workshop& workshop) {
@@ -81,11 +94,13 @@ TEST_F(Workshops, AutoLevelsShortenTheCycleToTwoSecondsAndOpenEverySlot) {
     Workshop& bar = OpenWorkshop(Named("Brindle/Bar"));
     EXPECT_EQ(bar.Detail().WorkCapacity(), 1);
     Script("tap Bar/Sign/Open\nwait 1");
-    EXPECT_TRUE(Shows("Lvl9"));
+    // A lock names the automatic work and the level of it that opens the slot.
+    EXPECT_TRUE(Shows("Bartender\nLevel 9"));
+    EXPECT_EQ(SlotsAndLocks("BarPanel"), std::pair(WorkshopPanelDetail::kMostWorkers, 4));
     while (bar.IsAffordable()) Tap("BarPanel/Card/Body/Bought/Auto/Upgrade");
     EXPECT_TRUE(Shows("MAX"));
     EXPECT_EQ(bar.Detail().time, 2);
-    EXPECT_FALSE(Shows("Lvl9"));
+    EXPECT_EQ(SlotsAndLocks("BarPanel"), std::pair(WorkshopPanelDetail::kMostWorkers, 0));
     EXPECT_EQ(bar.Detail().WorkCapacity(), WorkshopPanelDetail::kMostWorkers);
 }
 
@@ -112,8 +127,15 @@ TEST_F(Workshops, OneThatCanGiveNoMoreSaysSoAndSellsNoAutoLevel) {
         EXPECT_FALSE(At(fmt::format("{}/Card/Body/Bought/Auto/Upgrade/Price/Icon", panel)).IsActive());
         EXPECT_FALSE(workshop->IsAffordable());
         EXPECT_EQ(text(panel, "Auto/Cycle/Next"), text(panel, "Auto/Cycle/Now"));
+        // Says what it counts, and reads full.
+        std::smatch figures;
         const std::string bar = text(panel, "Progress/Bar/Label");
-        EXPECT_EQ(bar.substr(0, bar.find(" / ")), bar.substr(bar.find(" / ") + 3)) << "a full bar";
+        ASSERT_TRUE(std::regex_match(bar, figures, std::regex("Work done ([0-9]+) / ([0-9]+)"))) << bar;
+        EXPECT_EQ(figures[1], figures[2]) << "a full bar";
+        // Slots that no auto level can open any more are left out, and no lock names a level for sale.
+        const auto [slots, locks] = SlotsAndLocks(panel);
+        EXPECT_EQ(slots, workshop->Detail().WorkCapacity());
+        EXPECT_EQ(locks, 0);
         workshop->OnDeselect();
     }
     const int level = WorkLevel(range);
