@@ -1,9 +1,12 @@
 #include "game/foundation/save/DataManager.hpp"
 
+#include "engine/core/Clock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "game/foundation/save/SaveSystem.hpp"
+#include "game/foundation/startup/SceneSettingsSO.hpp"
 
 namespace brindle {
 namespace {
@@ -24,18 +27,50 @@ void DataManager::Describe(Fields& fields) {
     std::vector<SavedAssets> groups;
     fields.Optional("data", groups);
     for (const SavedAssets& group : groups) data.insert(data.end(), group.assets.begin(), group.assets.end());
+    fields.Optional("settings", settings);
+    fields.Optional("writeEverySeconds", writeEverySeconds);
 }
 
 void DataManager::OnCreate() {
     Log::Info("Data Manager Loading");
+    // Nothing else has read the save yet, so a damaged one can still give way to the copy before it whole.
+    while (!LoadAll() && Preferences::HasPrevious()) Preferences::FallBack("a value in them cannot be read");
+}
+
+bool DataManager::LoadAll() {
     SaveSystem::Load();
     if (_inventory) Guarded(GetLife(), [&] { _inventory->LoadInventory(); });
     for (SavableDataContainer* asset : data) Guarded(asset->GetLife(), [&] { asset->Load(); });
+    if (settings && !settings->IsStoredLevelATown()) {
+        Log::Warning("The stored town is none of the towns.");
+        Preferences::NoteDamage();
+    }
+    return !Preferences::IsDamaged();
+}
+
+void DataManager::AfterFrame() {
+    _sinceWrite += Clock::UnscaledDelta();
+    const bool isWanted = SaveSystem::TakeWriteWanted();
+    if (!isWanted && (writeEverySeconds <= 0 || _sinceWrite < writeEverySeconds)) return;
+    _sinceWrite = 0;
+    WriteIfChanged();
+}
+
+void DataManager::WriteIfChanged() {
+    StoreAll();
+    SaveSystem::Compose();
+    if (!Preferences::IsChanged()) return;
+    SaveSystem::OnWriting.Raise();
+    SaveSystem::Save();
+}
+
+void DataManager::StoreAll() {
+    for (SavableDataContainer* asset : data) Guarded(asset->GetLife(), [&] { asset->Save(); });
+    if (_inventory) Guarded(GetLife(), [&] { _inventory->SaveInventory(); });
 }
 
 void DataManager::Save() {
-    for (SavableDataContainer* asset : data) Guarded(asset->GetLife(), [&] { asset->Save(); });
-    if (_inventory) Guarded(GetLife(), [&] { _inventory->SaveInventory(); });
+    StoreAll();
     SaveSystem::Save();
 }
 

@@ -7,6 +7,8 @@
 
 namespace brindle {
 
+class SceneSettingsSO;
+
 /// The player's inventory, as far as the data manager knows it.
 class ISavedInventory {
 public:
@@ -17,9 +19,9 @@ protected:
     ~ISavedInventory() = default;
 };
 
-/// Loads all progress at launch and writes it when the player leaves. It is the first component of the first
-/// scene, so everything else finds the save loaded; and it writes after everything else has stored its
-/// values.
+/// Loads all progress at launch and writes it when the player leaves, and while they play. It is the first
+/// component of the first scene, so everything else finds the save loaded; and it writes after everything
+/// else has stored its values.
 class DataManager final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -27,6 +29,8 @@ public:
     void SetInventory(ISavedInventory& inventory) { _inventory = &inventory; }
 
     void OnCreate() override;
+    /// After the frame, so that what the frame asked to be written is in it.
+    void AfterFrame() override;
     void OnLeave() override { Save(); }
     void OnDestroy() override { Save(); }
 
@@ -36,8 +40,19 @@ public:
     const std::vector<SavableDataContainer*>& Data() const { return data; }
 
 private:
+    /// Every asset and the inventory from the save. False when something in it could not be read.
+    bool LoadAll();
+    void StoreAll();
+    /// What play changed, if anything, with the time that the game was last seen running.
+    void WriteIfChanged();
+
     std::vector<SavableDataContainer*> data;
+    /// Tells whether the stored town is one.
+    SceneSettingsSO* settings = nullptr;
+    /// Seconds of play between two writes of what changed.
+    float writeEverySeconds = 0;
     ISavedInventory* _inventory = nullptr;
+    float _sinceWrite = 0;
 };
 
 }  // namespace brindle

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.hpp"
+
 namespace brindle {
 
 /// The player's whole progress: keys with JSON texts, in the order in which they first appeared, kept as one
@@ -16,6 +18,16 @@ public:
     static void Load();
     /// Writes everything to the device.
     static void Save();
+    /// Puts everything into the preferences, in memory.
+    static void Compose();
+
+    /// Asks the data manager to write everything at the end of this frame: for what a crash must never undo.
+    static void WriteSoon();
+    /// Whether a write was asked for since the last call.
+    static bool TakeWriteWanted();
+
+    /// Before a write that play made, not the player's leaving: whatever goes with every write stores itself.
+    static inline Event<> OnWriting;
 
     /// In memory only.
     static void DataSave(std::string_view data, std::string_view id);
