@@ -78,8 +78,9 @@ PreferenceValues ParsePreferences(const std::string& text) {
         if (!values.is_object()) throw std::runtime_error("they are not a JSON object");
         return values;
     } catch (const PreferenceValues::parse_error& failure) {
-        // The reader's own message says where, in lines and columns, after its tag.
-        const std::string_view message = failure.what();
+        // The reader's own message says where, in lines and columns, between its tag and what it last read.
+        std::string_view message = failure.what();
+        message = message.substr(0, message.find("; last read"));
         const std::size_t where = message.find("at line");
         throw std::runtime_error(
             std::string(where == std::string_view::npos ? message : message.substr(where)));

@@ -36,13 +36,14 @@ public:
 
     /// Stores every asset and the inventory, and writes the save to the device.
     void Save();
+    /// Stores every asset and the inventory, in memory.
+    void StoreAll();
 
     const std::vector<SavableDataContainer*>& Data() const { return data; }
 
 private:
     /// Every asset and the inventory from the save. False when something in it could not be read.
     bool LoadAll();
-    void StoreAll();
     /// What play changed, if anything, with the time that the game was last seen running.
     void WriteIfChanged();
 

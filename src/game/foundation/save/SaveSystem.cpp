@@ -85,6 +85,10 @@ void SaveSystem::DataSave(std::string_view data, std::string_view id) {
     }
 }
 
+void SaveSystem::ForEach(const std::function<void(std::string_view key, std::string_view text)>& visit) {
+    for (const auto entry : LoadedStore().order) visit(entry->first, entry->second);
+}
+
 const std::string* SaveSystem::Load(std::string_view id) {
     const SaveStore& store = LoadedStore();
     const auto found = store.entries.find(id);

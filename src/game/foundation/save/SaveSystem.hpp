@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static void DataSave(std::string_view data, std::string_view id);
     /// Null when the key is absent. Valid until the next change.
     static const std::string* Load(std::string_view id);
+    /// Every key with its text, in the order of the stored text.
+    static void ForEach(const std::function<void(std::string_view key, std::string_view text)>& visit);
 };
 
 }  // namespace brindle
