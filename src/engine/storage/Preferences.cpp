@@ -23,6 +23,7 @@ struct PreferenceState {
     PreferenceValues values = PreferenceValues::object();
     /// What the device holds, as the last read or write left it.
     std::string stored;
+    int writes = 0;
     int holds = 0;
     bool isFlushHeld = false;
     /// An unreadable text could not be moved out of the way, and must not be overwritten.
@@ -188,6 +189,7 @@ bool Preferences::Flush() {
         std::string text = Dump(state.values);
         state.storage->Write(text, state.isDamaged);
         state.stored = std::move(text);
+        ++state.writes;
         if (std::exchange(state.isFailing, false)) Log::Info("Progress is being saved again.");
         return true;
     } catch (const std::exception& failure) {
@@ -200,6 +202,10 @@ bool Preferences::Flush() {
 
 bool Preferences::IsChanged() {
     return Dump(preferences->values) != preferences->stored;
+}
+
+int Preferences::Writes() {
+    return preferences->writes;
 }
 
 void Preferences::NoteDamage() {

@@ -47,6 +47,8 @@ public:
     static bool Flush();
     /// Whether anything differs from what the device holds.
     static bool IsChanged();
+    /// How many writes reached the device in this launch.
+    static int Writes();
 
     /// For whoever finds a stored value unusable. Until the launch goes on from a whole copy, writes leave
     /// the previous copy as it is, since it may be the last whole one.

@@ -49,6 +49,11 @@ bool DataManager::LoadAll() {
 }
 
 void DataManager::AfterFrame() {
+    // Any write counts, such as a move's: the next one is due that long after it.
+    if (const int writes = Preferences::Writes(); writes != _writesSeen) {
+        _writesSeen = writes;
+        _sinceWrite = 0;
+    }
     _sinceWrite += Clock::UnscaledDelta();
     const bool isWanted = SaveSystem::TakeWriteWanted();
     if (!isWanted && (writeEverySeconds <= 0 || _sinceWrite < writeEverySeconds)) return;

@@ -54,6 +54,7 @@ private:
     float writeEverySeconds = 0;
     ISavedInventory* _inventory = nullptr;
     float _sinceWrite = 0;
+    int _writesSeen = 0;
 };
 
 }  // namespace brindle
