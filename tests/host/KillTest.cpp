@@ -46,6 +46,7 @@ pid_t Start(const std::vector<std::string>& arguments, const std::filesystem::pa
     std::vector<std::string> line{Driver().string()};
     line.insert(line.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(line.size() + 1);
     for (std::string& argument : line) argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -118,7 +118,7 @@ void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream&
         device.afterFrame = [&] {
             if (device.Elapsed() < nextTrace) return;
             nextTrace = device.Elapsed() + options.traceSeconds;
-            answers << TraceAnswer(device) << std::endl;
+            answers << TraceAnswer(device) << '\n' << std::flush;
         };
     }
     device.Launch(options.scene);
