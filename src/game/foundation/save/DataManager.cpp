@@ -1,6 +1,6 @@
 #include "game/foundation/save/DataManager.hpp"
 
-#include "engine/core/Clock.hpp"
+#include "engine/core/DateTime.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/scene/Library.hpp"
@@ -33,6 +33,7 @@ void DataManager::Describe(Fields& fields) {
 
 void DataManager::OnCreate() {
     Log::Info("Data Manager Loading");
+    _lastWrite = DateTime::UtcNow();
     // Nothing else has read the save yet, so a damaged one can still give way to the copy before it whole.
     while (!LoadAll() && Preferences::HasPrevious()) Preferences::FallBack("a value in them cannot be read");
 }
@@ -49,15 +50,18 @@ bool DataManager::LoadAll() {
 }
 
 void DataManager::AfterFrame() {
-    // Any write counts, such as a move's: the next one is due that long after it.
+    // By the clock on the wall, which a slow frame does not hold back as it does the game's. Any write
+    // counts, such as a move's: the next one is due that long after it.
+    const DateTime now = DateTime::UtcNow();
     if (const int writes = Preferences::Writes(); writes != _writesSeen) {
         _writesSeen = writes;
-        _sinceWrite = 0;
+        _lastWrite = now;
     }
-    _sinceWrite += Clock::UnscaledDelta();
-    const bool isWanted = SaveSystem::TakeWriteWanted();
-    if (!isWanted && (writeEverySeconds <= 0 || _sinceWrite < writeEverySeconds)) return;
-    _sinceWrite = 0;
+    // A clock set back would otherwise hold every write back as long.
+    const double since = (now - _lastWrite).TotalSeconds();
+    const bool isDue = writeEverySeconds > 0 && (since >= writeEverySeconds || since < 0);
+    if (!SaveSystem::TakeWriteWanted() && !isDue) return;
+    _lastWrite = now;
     WriteIfChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/DateTime.hpp"
 #include "engine/scene/Component.hpp"
 #include "game/foundation/save/SavableDataContainer.hpp"
 
@@ -50,10 +51,10 @@ private:
     std::vector<SavableDataContainer*> data;
     /// Tells whether the stored town is one.
     SceneSettingsSO* settings = nullptr;
-    /// Seconds of play between two writes of what changed.
+    /// Seconds between two writes of what changed, while the game runs.
     float writeEverySeconds = 0;
     ISavedInventory* _inventory = nullptr;
-    float _sinceWrite = 0;
+    DateTime _lastWrite;
     int _writesSeen = 0;
 };
 
