@@ -116,6 +116,7 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
     std::mt19937 random(23);
     std::uniform_int_distribution<int> killMs(kEarliestKillMs, kLatestKillMs);
     std::int64_t now = DateTime::ParseIso("2030-01-15T12:00:00Z")->Ticks();
+    Trace known;
 
     for (int round = 1; round <= kKills; ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
@@ -126,9 +127,10 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
         std::this_thread::sleep_for(std::chrono::milliseconds(killMs(random)));
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        const Trace trace = ReadTrace(played);
-        ASSERT_FALSE(trace.empty());
-        const Window window(trace);
+        // A kill before the first frame, as can come under the sanitizers, leaves what the last start found.
+        if (Trace trace = ReadTrace(played); !trace.empty()) known = std::move(trace);
+        ASSERT_FALSE(known.empty());
+        const Window window(known);
         now = window.Last()["now"].get<std::int64_t>() + TimeSpan::kTicksPerSecond;
 
         const std::filesystem::path returned = folder / "returned";
@@ -140,6 +142,7 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
         ASSERT_EQ(status, 0) << "the game did not start again";
         const Trace restart = ReadTrace(returned);
         ASSERT_FALSE(restart.empty());
+        known = restart;
         const Json& restored = restart.back();
 
         EXPECT_GE(restored["town"], window.Before()["town"]);
