@@ -77,12 +77,36 @@ TEST_F(FileStorageTest, AFullDiskIsAnErrorAndLeavesTheOldFileWhole) {
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     const bool isStored = StoreLevel(2);
+    // Every later write tries again; one error and one word to the player say it.
+    const bool isStoredLater = StoreLevel(3);
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_FALSE(isStored);
+    EXPECT_FALSE(isStoredLater);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved")));
+    EXPECT_THAT(Preferences::TakeTroubles(), testing::ElementsAre(SaveTrouble::NotSaved));
+    EXPECT_TRUE(StoreLevel(4));
+    StoreLevel(2);
+    EXPECT_TRUE(Preferences::TakeTroubles().empty());
+    EXPECT_EQ(LevelAtNextLaunch(), 2);
+}
+
+// A damaged current file or a missing one never costs the copy before it, and neither does what is written
+// while the launch goes on from damaged values.
+TEST_F(FileStorageTest, KeepsThePreviousCopyUntilAWholeSaveIsWrittenOverAWholeOne) {
+    StoreLevel(1);
+    StoreLevel(2);
+    std::filesystem::remove(folder / "preferences.json");
     EXPECT_EQ(LevelAtNextLaunch(), 1);
+    EXPECT_THAT(Preferences::TakeTroubles(), testing::ElementsAre(SaveTrouble::BackupUsed));
+
+    Preferences::NoteDamage();
+    StoreLevel(3);
+    StoreLevel(4);
+    EXPECT_EQ(LevelAtNextLaunch(), 4);
+    std::filesystem::remove(folder / "preferences.json");
+    EXPECT_EQ(LevelAtNextLaunch(), 1) << "the copy from before the damage is still there";
 }
 
 TEST_F(FileStorageTest, AKillAtAnyMomentLeavesAWholeStore) {

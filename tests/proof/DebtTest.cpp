@@ -12,7 +12,8 @@ TEST_F(Debt, ABalanceSavedBelowZeroStartsFromItsDefault) {
     PlayPastSplash();
     EXPECT_EQ(Currency("Gem").Current(), 0);
     EXPECT_EQ(Currency("Fuel").Current(), 10);
-    EXPECT_EQ(Logged("below zero"), 2);
+    // Once for each, and once more for the copy before, which holds a debt too and so is no better.
+    EXPECT_EQ(Logged("below zero"), 3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "tools/playtest/Driver.hpp"
+#include "tools/playtest/Trace.hpp"
 
 namespace brindle {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kMostPixels = 8192;
 // Any slower and the clock would cut the frames short.
 constexpr int kLowestFrameRate = 10;
 constexpr int kHighestFrameRate = 1000;
+constexpr int kMostTraceSeconds = 3600;
 
 template <class Number>
 Number ParseWhole(std::string_view text, Number least, Number most) {
@@ -76,6 +78,8 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string> arguments) {
             options.isDebug = true;
         } else if (argument == "--scene") {
             options.scene = value();
+        } else if (argument == "--trace") {
+            options.traceSeconds = ParseWhole(value(), 1, kMostTraceSeconds);
         } else if (argument.starts_with("--") || !options.script.empty()) {
             throw PlaytestFailure(fmt::format("unexpected \"{}\"\n{}", argument, kUsage));
         } else if (argument != "-") {
@@ -108,6 +112,15 @@ void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream&
     device.Settings().isDebug = options.isDebug;
     device.SetFrameRate(options.frameRate);
 
+    double nextTrace = 0;
+    if (options.traceSeconds > 0) {
+        // Flushed at once: whoever reads it may end the game at any moment.
+        device.afterFrame = [&] {
+            if (device.Elapsed() < nextTrace) return;
+            nextTrace = device.Elapsed() + options.traceSeconds;
+            answers << TraceAnswer(device) << '\n' << std::flush;
+        };
+    }
     device.Launch(options.scene);
     Driver(device, answers, checkHealth).Run(script);
     device.Quit();

@@ -14,7 +14,7 @@ namespace brindle {
 struct PlaytestOptions {
     static constexpr std::string_view kUsage =
         "usage: ./dev playtest [--save DIR] [--seed N] [--now 2030-01-15T12:00:00Z] [--size 540x1170]\n"
-        "                      [--fps 60] [--debug] [--scene NAME] [SCRIPT]";
+        "                      [--fps 60] [--debug] [--scene NAME] [--trace SECONDS] [SCRIPT]";
 
     /// Throws `PlaytestFailure`.
     static PlaytestOptions Parse(std::span<const std::string> arguments);
@@ -26,6 +26,8 @@ struct PlaytestOptions {
     int frameRate = 60;
     bool isDebug = false;
     std::string scene{kFirstScene};
+    /// Seconds of play between two trace lines; none when 0.
+    int traceSeconds = 0;
     /// Empty for standard input.
     std::string script;
 };

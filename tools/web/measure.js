@@ -39,21 +39,63 @@ async function measureStarts(browser) {
   return { first, second };
 }
 
+// Times each of the game's frames, and marks those in which it wrote its save, before the game is loaded.
+function timeFrames(key) {
+  window.writeFrames = [];
+  window.otherFrames = [];
+  let isWriting = false;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (name, value) {
+    if (name === key) isWriting = value.length;
+    return setItem.call(this, name, value);
+  };
+  Object.defineProperty(Object.prototype, '_Refresh', {
+    configurable: true,
+    set(refresh) {
+      Object.defineProperty(this, '_Refresh', {
+        get: () => (...frame) => {
+          isWriting = false;
+          const start = performance.now();
+          const result = refresh(...frame);
+          const milliseconds = performance.now() - start;
+          if (isWriting) window.writeFrames.push({ milliseconds, bytes: isWriting });
+          else window.otherFrames.push(milliseconds);
+          return result;
+        },
+        set: (next) => (refresh = next),
+      });
+    },
+  });
+}
+
+// Play that changes something, long enough for a write of it while the game runs.
+const WRITE_SECONDS = 20;
+
 /** Plays a moment on a phone of its own, from the given save or a fresh installation. */
 async function measure(browser, save) {
   const phone = await browser.newPhone();
-  const script = `(${watchMemory})();` + (save ? `(${laySave})(${JSON.stringify([SAVE_KEY, save])});` : '');
+  const script =
+    `(${watchMemory})();(${timeFrames})(${JSON.stringify(SAVE_KEY)});` +
+    (save ? `(${laySave})(${JSON.stringify([SAVE_KEY, save])});` : '');
   const tab = await phone.open({ script });
   await tab.started();
-  await tab.play(PLAY_SECONDS);
+  await tab.play(save ? WRITE_SECONDS : PLAY_SECONDS);
   const figures = await tab.evaluate((key) => ({
     firstFrame: performance.getEntriesByName('first frame')[0].startTime,
     heap: window.gameMemory.buffer.byteLength,
     // A fresh installation has saved nothing yet.
     town: (JSON.parse(localStorage.getItem(key) ?? '{}').Level ?? 0) + 1,
   }), SAVE_KEY);
+  const write = await tab.evaluate(() => ({
+    ...window.writeFrames.reduce((most, frame) => (frame.milliseconds > most.milliseconds ? frame : most), {
+      milliseconds: 0,
+      bytes: 0,
+    }),
+    longestOther: Math.max(...window.otherFrames),
+    usualOther: window.otherFrames.sort((a, b) => a - b)[Math.floor(window.otherFrames.length / 2)],
+  }));
   await phone.close();
-  return figures;
+  return { ...figures, write };
 }
 
 const files = [...readSite().files.values()];
@@ -73,4 +115,9 @@ for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(E
   console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
   console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
   console.log(`${engine}: heap in town ${late.town}, from the late save: ${(late.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
+  console.log(
+    `${engine}: the late save's frame with a write while it plays: ${late.write.milliseconds.toFixed(1)} ms, ` +
+      `${late.write.bytes} bytes; its other frames: ${late.write.usualOther.toFixed(1)} ms ` +
+      `usually, ${late.write.longestOther.toFixed(1)} ms at longest`,
+  );
 }

@@ -411,3 +411,35 @@ test('the server sends each browser the copy that it takes, the game to keep for
     assert.equal(again.statusCode, 304, `${address} asked again`);
   }
 });
+
+// Ticks of a hundred nanoseconds from the year 1, as the game stores a moment.
+const TICKS_PER_MS = 10_000;
+const MS_BEFORE_1970 = 62_135_596_800_000;
+const LEAVING_TIME = '707a350a-236b-45c1-b299-206861c8a89a';
+// Long enough for a write of what changed, well after the last one that the first minutes asked for.
+const PLAY_BEFORE_THE_END = 20;
+const MOST_SECONDS_LOST = 30;
+
+test('a renderer that ends mid-play costs no more than the last seconds', async (t) => {
+  const phone = await phoneFor(t);
+  const tab = await startedTab(phone);
+  // The town at work, earning all the time.
+  await playFirstMinutes(tab);
+  await tab.play(PLAY_BEFORE_THE_END);
+
+  // The renderer ends: nothing more reaches the storage, not even the write that hiding the page makes.
+  const left = await tab.storedText();
+  const endedAt = await tab.evaluate(() => {
+    Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
+    return Date.now();
+  });
+  await tab.close();
+  const values = JSON.parse(JSON.parse(left).BrindleKiln);
+  const secondsLost = (endedAt + MS_BEFORE_1970 - Number(JSON.parse(values[LEAVING_TIME])) / TICKS_PER_MS) / 1000;
+  assert.ok(secondsLost >= 0 && secondsLost <= MOST_SECONDS_LOST, `the last write was ${secondsLost} s before the end`);
+  assert.equal(values.FirstMachine_CompletedQuest, 'true', 'play was written without the page being hidden');
+
+  const again = await startedTab(phone);
+  assert.equal((await again.saved()).inventory, values.inventory, 'it goes on from what was left');
+  assert.deepEqual(await again.errors(), []);
+});

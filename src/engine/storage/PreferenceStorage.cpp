@@ -6,8 +6,9 @@
 
 namespace brindle {
 
-void MemoryStorage::Write(std::string_view text) {
-    previous = std::exchange(current, std::string(text));
+void MemoryStorage::Write(std::string_view text, bool keepsPrevious) {
+    std::optional<std::string> replaced = std::exchange(current, std::string(text));
+    if (!keepsPrevious && replaced) previous = std::move(replaced);
     ++writes;
 }
 

@@ -15,8 +15,10 @@ public:
 
     /// Nothing on a fresh installation.
     virtual std::optional<std::string> Read() = 0;
-    /// The current text becomes the previous one.
-    virtual void Write(std::string_view text) = 0;
+    /// The text before the current one, if there is one.
+    virtual std::optional<std::string> ReadPrevious() = 0;
+    /// Replaces the current text. Unless `keepsPrevious`, the current text first becomes the previous one.
+    virtual void Write(std::string_view text, bool keepsPrevious) = 0;
     /// Keeps the current text for good under a name of its own, which it returns. The previous text, if there
     /// is one, takes its place.
     virtual std::string SetAside() = 0;
@@ -25,7 +27,8 @@ public:
 /// Storage that lasts as long as the object does.
 struct MemoryStorage final : PreferenceStorage {
     std::optional<std::string> Read() override { return current; }
-    void Write(std::string_view text) override;
+    std::optional<std::string> ReadPrevious() override { return previous; }
+    void Write(std::string_view text, bool keepsPrevious) override;
     std::string SetAside() override;
 
     std::optional<std::string> current;

@@ -2,10 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brindle {
 
 class PreferenceStorage;
+
+/// What went wrong with the stored progress in this launch, for the player to be told once.
+enum class SaveTrouble {
+    /// The current copy could not be read, and the one before it was used.
+    BackupUsed,
+    /// Nothing stored could be read: a new game.
+    StartedAfresh,
+    /// A stored value could not be read and is back at its default.
+    ValueReset,
+    /// A write failed: progress is not being saved for now.
+    NotSaved,
+};
 
 /// Numbers and texts that outlast the application. Changes are in memory until `Flush`, and reach the device
 /// whole or not at all. A value that is absent, or of another type, reads as the fallback.
@@ -32,6 +45,19 @@ public:
 
     /// False when the write failed, which is logged as an error; the device then keeps what it had.
     static bool Flush();
+    /// Whether anything differs from what the device holds.
+    static bool IsChanged();
+    /// How many writes reached the device in this launch.
+    static int Writes();
+
+    /// For whoever finds a stored value unusable. Until the launch goes on from a whole copy, writes leave
+    /// the previous copy as it is, since it may be the last whole one.
+    static void NoteDamage();
+    static bool IsDamaged();
+    /// Whether the device holds a copy from before the current one to go back to.
+    static bool HasPrevious();
+    /// Each trouble once, the oldest first; none twice in a launch.
+    static std::vector<SaveTrouble> TakeTroubles();
 
     /// For whoever finds what was stored unusable: sets all of it aside, and goes on from the previous
     /// preferences or from none.

@@ -46,6 +46,7 @@ void HeadlessHost::RunFrames(int count) {
         _calendar.Advance(_frameSeconds);
         _elapsed += _frameSeconds;
         GetApplication().RunFrame(_frameSeconds);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ public:
     void UseFolder(const std::string& folder);
 
     void RunFrames(int count = 1);
+    /// Called after every frame, for a watcher.
+    std::function<void()> afterFrame;
     /// Runs frames for that long, in unscaled time.
     void RunFor(double seconds);
     /// How long frames have run, in all launches together.

@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Log.hpp"
+
 namespace brindle {
 namespace {
 
@@ -47,21 +49,33 @@ FileStorage::FileStorage(std::filesystem::path folder)
 }
 
 std::optional<std::string> FileStorage::Read() {
-    if (!exists(_current)) return {};
-    const Descriptor file(_current, O_RDONLY);
+    return ReadFile(_current);
+}
+
+std::optional<std::string> FileStorage::ReadPrevious() {
+    // A folder in its place holds no copy; it is moved out of the way at the next write.
+    if (!is_regular_file(_previous)) return {};
+    return ReadFile(_previous);
+}
+
+std::optional<std::string> FileStorage::ReadFile(const std::filesystem::path& path) {
+    if (!exists(path)) return {};
+    const Descriptor file(path, O_RDONLY);
     std::string text;
     std::array<char, kReadBytes> buffer;
-    while (const ssize_t count = Checked(read(file.number, buffer.data(), buffer.size()), _current)) {
+    while (const ssize_t count = Checked(read(file.number, buffer.data(), buffer.size()), path)) {
         text.append(buffer.data(), count);
     }
     return text;
 }
 
-void FileStorage::Write(std::string_view text) {
+void FileStorage::Write(std::string_view text, bool keepsPrevious) {
     const std::filesystem::path fresh = _folder / "preferences.new";
+    MoveFolderAside(fresh);
+    MoveFolderAside(_previous);
     try {
         WriteSynced(fresh, text);
-        KeepAsPrevious();
+        if (!keepsPrevious) KeepAsPrevious();
         rename(fresh, _current);
     } catch (const std::exception&) {
         unlink(fresh.c_str());
@@ -84,11 +98,25 @@ void FileStorage::KeepAsPrevious() const {
     rename(second, _previous);
 }
 
-std::string FileStorage::SetAside() {
+std::filesystem::path FileStorage::NextAside() const {
     std::filesystem::path aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number) {
+    for (int number = 1; aside.empty() || exists(symlink_status(aside)); ++number) {
         aside = _folder / fmt::format("preferences.unreadable-{}.json", number);
     }
+    return aside;
+}
+
+void FileStorage::MoveFolderAside(const std::filesystem::path& path) const {
+    // Nothing can be written where a folder stands, and what it holds is not ours to delete.
+    if (!is_directory(symlink_status(path))) return;
+    const std::filesystem::path aside = NextAside();
+    rename(path, aside);
+    Log::Warning("A folder stood where {} belongs; it is kept aside as {}.", path.filename().string(),
+                 aside.string());
+}
+
+std::string FileStorage::SetAside() {
+    const std::filesystem::path aside = NextAside();
     // A link leaves no moment without a current file, in which a kill would look like a fresh installation.
     if (link(_current.c_str(), aside.c_str()) != 0) rename(_current, aside);
     // After a write that was cut short both are one file, and renaming one to the other would do nothing.

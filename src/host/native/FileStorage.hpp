@@ -14,7 +14,8 @@ public:
     explicit FileStorage(std::filesystem::path folder);
 
     std::optional<std::string> Read() override;
-    void Write(std::string_view text) override;
+    std::optional<std::string> ReadPrevious() override;
+    void Write(std::string_view text, bool keepsPrevious) override;
     std::string SetAside() override;
 
 private:
@@ -28,8 +29,12 @@ private:
         int number;
     };
 
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     static void WriteSynced(const std::filesystem::path& path, std::string_view text);
     void KeepAsPrevious() const;
+    /// A name for an unreadable file that nothing else has.
+    std::filesystem::path NextAside() const;
+    void MoveFolderAside(const std::filesystem::path& path) const;
 
     std::filesystem::path _folder;
     std::filesystem::path _current = _folder / "preferences.json";

@@ -12,7 +12,13 @@ EM_JS(char*, PageRead, (), {
     const text = Module.page.store.read();
     return text === null ? 0 : allocateUTF8(text);
 });
-EM_JS(bool, PageWrite, (const char* text, int size), { return Module.page.store.write(UTF8ToString(text, size)); });
+EM_JS(char*, PageReadPrevious, (), {
+    const text = Module.page.store.readPrevious();
+    return text === null ? 0 : allocateUTF8(text);
+});
+EM_JS(bool, PageWrite, (const char* text, int size, bool keepsPrevious), {
+    return Module.page.store.write(UTF8ToString(text, size), !!keepsPrevious);
+});
 EM_JS(char*, PageSetAside, (), {
     const name = Module.page.store.setAside();
     return name === null ? 0 : allocateUTF8(name);
@@ -39,8 +45,12 @@ std::optional<std::string> PageStorage::Read() {
     return TakePageText(PageRead());
 }
 
-void PageStorage::Write(std::string_view text) {
-    if (!PageWrite(text.data(), static_cast<int>(text.size()))) {
+std::optional<std::string> PageStorage::ReadPrevious() {
+    return TakePageText(PageReadPrevious());
+}
+
+void PageStorage::Write(std::string_view text, bool keepsPrevious) {
+    if (!PageWrite(text.data(), static_cast<int>(text.size()), keepsPrevious)) {
         throw std::runtime_error("the browser's storage is full, switched off or in use by another tab");
     }
 }

@@ -9,7 +9,8 @@ namespace brindle {
 class PageStorage final : public PreferenceStorage {
 public:
     std::optional<std::string> Read() override;
-    void Write(std::string_view text) override;
+    std::optional<std::string> ReadPrevious() override;
+    void Write(std::string_view text, bool keepsPrevious) override;
     std::string SetAside() override;
 };
 

@@ -32,6 +32,7 @@
 #include "game/foundation/pools/PoolManager.hpp"
 #include "game/foundation/save/DataManager.hpp"
 #include "game/foundation/save/ObservableData.hpp"
+#include "game/foundation/save/SaveNotice.hpp"
 #include "game/foundation/settings/AudioCollection.hpp"
 #include "game/foundation/settings/SettingsManager.hpp"
 #include "game/foundation/settings/SettingsPanel.hpp"
@@ -50,6 +51,7 @@ void AddStartUpAndSaving(TypeRegistry& types) {
     types.Add<BoolObservableData>();
     types.Add<DITester>();
     types.Add<DataManager>();
+    types.Add<SaveNotice>();
     types.Add<GameConfig>();
     types.Add<GlobalInstaller>();
     types.Add<LevelInstaller>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/Designer.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "game/foundation/save/BrindleSave.hpp"
 
 namespace brindle {
@@ -12,6 +13,7 @@ void ResourceSO::Describe(Fields& fields) {
     fields.Optional("defaultAmount", defaultAmount);
     fields.Optional("effectBoost", effectBoost);
     fields.Optional("displayName", displayName);
+    fields.Optional("savedWhenSpent", savedWhenSpent);
     fields.Optional("resourceSprite", resourceSprite);
     _current = defaultAmount;
 }
@@ -23,7 +25,10 @@ void ResourceSO::Save() {
 void ResourceSO::Load() {
     const BigAmount stored = BrindleSave::Load(id, defaultAmount);
     // Spending checks the balance, so only a damaged save holds a debt.
-    if (stored < 0) Log::Warning("The saved balance of {} is below zero; its default is used.", displayName);
+    if (stored < 0) {
+        Log::Warning("The saved balance of {} is below zero; its default is used.", displayName);
+        Preferences::NoteDamage();
+    }
     SetCurrent(stored < 0 ? defaultAmount : stored);
 }
 
@@ -47,6 +52,7 @@ void ResourceSO::Increase_WithoutBoost(BigAmount amount) {
 void ResourceSO::Decrease(BigAmount amount) {
     SetCurrent(_current - amount);
     OnDecrease.Raise(amount);
+    if (savedWhenSpent) SaveSystem::WriteSoon();
 }
 
 bool ResourceSO::Spend(BigAmount amount) {

@@ -56,6 +56,7 @@ private:
     ResourceType resourceType = ResourceType::Money;
     BigAmount defaultAmount;
     bool effectBoost = false;
+    bool savedWhenSpent = false;
     std::string displayName;
     Sprite resourceSprite;
 

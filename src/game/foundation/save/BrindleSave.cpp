@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/storage/Preferences.hpp"
 
 namespace brindle {
 
@@ -15,6 +16,7 @@ NodePtr BrindleSave::Parse(std::string_view text) {
 
 void BrindleSave::WarnOfUndecodable(std::string_view id) {
     Log::Warning("The saved value of \"{}\" cannot be decoded; its default is used.", id);
+    Preferences::NoteDamage();
 }
 
 }  // namespace brindle

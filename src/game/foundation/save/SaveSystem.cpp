@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LaunchLocal.hpp"
@@ -17,6 +18,7 @@ struct SaveStore {
     Entries entries;
     std::vector<Entries::const_iterator> order;
     bool isLoaded = false;
+    bool isWriteWanted = false;
 };
 
 LaunchLocal<SaveStore> saveStore;
@@ -50,6 +52,11 @@ void SaveSystem::Load() {
 }
 
 void SaveSystem::Save() {
+    Compose();
+    Preferences::Flush();
+}
+
+void SaveSystem::Compose() {
     std::string text = "{";
     SaveWriter writer(text);
     for (const auto entry : LoadedStore().order) {
@@ -59,7 +66,14 @@ void SaveSystem::Save() {
         writer.Text(entry->second);
     }
     Preferences::SetText(Path, text + '}');
-    Preferences::Flush();
+}
+
+void SaveSystem::WriteSoon() {
+    saveStore->isWriteWanted = true;
+}
+
+bool SaveSystem::TakeWriteWanted() {
+    return std::exchange(saveStore->isWriteWanted, false);
 }
 
 void SaveSystem::DataSave(std::string_view data, std::string_view id) {
@@ -69,6 +83,10 @@ void SaveSystem::DataSave(std::string_view data, std::string_view id) {
     } else {
         store.order.emplace_back(store.entries.emplace(id, data).first);
     }
+}
+
+void SaveSystem::ForEach(const std::function<void(std::string_view key, std::string_view text)>& visit) {
+    for (const auto entry : LoadedStore().order) visit(entry->first, entry->second);
 }
 
 const std::string* SaveSystem::Load(std::string_view id) {

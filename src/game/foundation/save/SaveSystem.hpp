@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Event.hpp"
 
 namespace brindle {
 
@@ -16,11 +19,23 @@ public:
     static void Load();
     /// Writes everything to the device.
     static void Save();
+    /// Puts everything into the preferences, in memory.
+    static void Compose();
+
+    /// Asks the data manager to write everything at the end of this frame: for what a crash must never undo.
+    static void WriteSoon();
+    /// Whether a write was asked for since the last call.
+    static bool TakeWriteWanted();
+
+    /// Before a write that play made, not the player's leaving: whatever goes with every write stores itself.
+    static inline Event<> OnWriting;
 
     /// In memory only.
     static void DataSave(std::string_view data, std::string_view id);
     /// Null when the key is absent. Valid until the next change.
     static const std::string* Load(std::string_view id);
+    /// Every key with its text, in the order of the stored text.
+    static void ForEach(const std::function<void(std::string_view key, std::string_view text)>& visit);
 };
 
 }  // namespace brindle

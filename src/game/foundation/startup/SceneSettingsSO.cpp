@@ -26,8 +26,14 @@ int SceneSettingsSO::Level() const {
     if (level != stored) {
         Log::Warning("The stored \"Level\" {} is no town; opening {}.", stored, LevelName(level));
         Preferences::SetInt(kLevelPreference, level);
+        Preferences::NoteDamage();
     }
     return level;
+}
+
+bool SceneSettingsSO::IsStoredLevelATown() const {
+    const int stored = Preferences::GetInt(kLevelPreference);
+    return stored >= 0 && stored < LevelCount();
 }
 
 void SceneSettingsSO::SetLevel(int level) {

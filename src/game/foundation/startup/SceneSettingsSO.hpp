@@ -20,6 +20,7 @@ public:
 
     /// The current town's index, a plain preference. One outside the list is replaced by the nearest town's.
     int Level() const;
+    bool IsStoredLevelATown() const;
     void SetLevel(int level);
     int LevelCount() const { return static_cast<int>(levelScene.size()); }
     const SceneReference& LevelScene() const { return levelScene[Level()]; }

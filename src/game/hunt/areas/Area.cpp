@@ -180,6 +180,7 @@ void Area::IncreaseStageProgress() {
 
     ++_currentStageIndex;
     SaveStageIndex();
+    SaveSystem::WriteSoon();
     AnnounceCleared("Stage Cleared!");
     GameEvents::OnVehicleStart.Add(this, &Area::IntroduceArea);
 }
@@ -190,6 +191,7 @@ void Area::FinishArea() {
     _currentStageIndex = 0;
     SaveStageIndex();
     BrindleSave::Save(++_areaNameIndex, idRoot + kNameIndexKey);
+    SaveSystem::WriteSoon();
     _areaManager->FinishArea();
 }
 

@@ -1,6 +1,7 @@
 #include "game/rewards/chests/ChestManager.hpp"
 
 #include "engine/scene/Designer.hpp"
+#include "game/foundation/save/SaveSystem.hpp"
 
 namespace brindle {
 namespace {
@@ -28,6 +29,7 @@ void ChestManager::Start() {
 
 void ChestManager::OpenChest(const ChestData& chestData, ChestRewards rewards) {
     for (const auto& reward : rewards) reward->GiveReward();
+    SaveSystem::WriteSoon();
 
     DestroyChest();
     StartCooldown(kArrivalCooldownSeconds);

@@ -78,6 +78,8 @@ void OfflinePanel::OnCreate() {
 
 void OfflinePanel::OnEnable() {
     ListenWhileEnabled(SceneBootstrapper::OnResetData, &OfflinePanel::ResetData);
+    // Whatever ends the game next, the absence that follows counts from the last write.
+    ListenWhileEnabled(SaveSystem::OnWriting, &OfflinePanel::SaveLastLoginTime);
 }
 
 void OfflinePanel::OnPause(bool paused) {
@@ -119,6 +121,7 @@ void OfflinePanel::GivePrize() {
     _coin->Increase(std::exchange(_coinReward, 0) * _multiplier);
     GameEvents::OnCollectEffect.Raise(ResourceType::Coin, coinText->Position(), kRewardIconCount);
     SaveLastLoginTime();
+    SaveSystem::WriteSoon();
     Hide();
 }
 

@@ -31,6 +31,8 @@ public:
     void AddProductionIncome(BigAmount income) { _allActiveProductionIncome += income; }
 
     TimeSpan GetTimeSpan() const { return _timeSpan; }
+    /// The save's key of the leaving time.
+    const std::string& LastLoginId() const { return lastLoginId; }
     /// Negative when the device's clock was set back.
     int TotalSecondsOffline() const;
 

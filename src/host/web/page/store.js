@@ -40,12 +40,17 @@ export class Store {
     return (this.#known = attempt(() => localStorage.getItem(CURRENT), null));
   }
 
-  write(text) {
+  readPrevious() {
+    return attempt(() => localStorage.getItem(PREVIOUS), null);
+  }
+
+  /** With `keepsPrevious`, the previous text stays as it is: it may be the last whole one. */
+  write(text, keepsPrevious = false) {
     if (!this.checkTurn()) return false;
     const isSaved = attempt(() => (localStorage.setItem(CURRENT, text), true), false);
     this.#listener.onSaved(isSaved);
     if (!isSaved) return false;
-    if (this.#known !== null) attempt(() => localStorage.setItem(PREVIOUS, this.#known));
+    if (this.#known !== null && !keepsPrevious) attempt(() => localStorage.setItem(PREVIOUS, this.#known));
     this.#known = text;
     return true;
   }
