@@ -19,8 +19,8 @@ namespace brindle {
 namespace {
 
 constexpr int kTownCount = 8;
-/// Screens from the squarest tablet to the tallest phone: 4:3, 16:9 and 21:9.
-const std::vector<glm::ivec2> kScreens{{810, 1080}, {540, 960}, {540, 1260}};
+/// Screens from the squarest tablet to the tallest phone: 4:3, 16:9, the commonest phone's 19.5:9, and 21:9.
+const std::vector<glm::ivec2> kScreens{{810, 1080}, {540, 960}, {540, 1170}, {540, 1260}};
 
 /// The town whose index is the parameter.
 class EveryTown : public Town, public Owner, public testing::WithParamInterface<int> {
@@ -156,7 +156,7 @@ TEST_P(EveryTownOnEachScreen,
         EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
 }
 
-TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfTheSideButtons) {
+TEST_P(EveryTownOnEachScreen, EverySignAndBuildingThatTakesTapsIsInsideTheScreenAndClearOfTheSideButtons) {
     const auto [level, pixels] = GetParam();
     UseScreen(pixels);
     Enter(level);
@@ -172,6 +172,10 @@ TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfThe
     town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
         if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
     });
+    // The whole building answers to a tap, not only its sign.
+    for (const Target& target : Sight::WorldTargets()) {
+        if (target.object->Find<Workshop>()) signs.push_back(target);
+    }
     ASSERT_GE(signs.size(), 2);
     for (const Target& sign : signs) {
         EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
