@@ -31,8 +31,10 @@ protected:
 
 TEST_P(EveryTown, EachMachineTakesATapAndAFullTownIsServedAndGetsHome) {
     Enter(GetParam());
+    // The strip under the side buttons holds nothing that takes taps, so a touch there shuts the machine's
+    // bubble.
     for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
-        Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 900\nwait 0.5", machine->Self().Name()));
+        Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 1060 900\nwait 0.5", machine->Self().Name()));
     }
 
     for (const Ref<House>& house : The<VillagerArea>().Houses()) {
@@ -117,8 +119,9 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
         Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 700\nwait 0.5", machine->Self().Name()));
     }
     const Object& town = The<VillagerArea>().Self().Root();
+    // By its sign, which on a squat screen may cover all that the player sees of a small building.
     town.ForEachInChildren<Workshop>([&](Workshop& workshop) {
-        Tap(workshop.Self().Path());
+        Tap(workshop.Self().Path() + "/Sign/Open");
         RunFor(1);
         EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
         Tap(workshop.Panel().Handler().close->Self().Path());
@@ -181,6 +184,23 @@ TEST_P(EveryTownOnEachScreen, EverySignAndBuildingThatTakesTapsIsInsideTheScreen
         EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
         EXPECT_LE(sign.rect.max.x, buttonsLeft) << sign.object->Path();
     }
+}
+
+// A squat screen sees more of the world, and its words over the town stay as large as a phone shows them.
+TEST_F(TownOnAScreen, WorldLabelsAreAsLargeOnATabletAsOnAPhone) {
+    constexpr int kHarborside = 4;
+    const auto tollHeight = [this](glm::ivec2 pixels) {
+        UseScreen(pixels);
+        Enter(kHarborside);
+        for (const SeenText& seen : Sight::Texts()) {
+            if (seen.text == "Toll") return seen.rect.Size().y;
+        }
+        ADD_FAILURE() << "no toll at " << pixels.x << "x" << pixels.y;
+        return 0.0F;
+    };
+    const float phone = tollHeight({540, 1170});
+    const float tablet = tollHeight({768, 1024});
+    EXPECT_GE(tablet, phone * 0.99F) << "a phone shows it " << phone << " tall";
 }
 
 /// A screen's size in pixels.
