@@ -1,5 +1,7 @@
+#include "engine/core/Screen.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -56,6 +58,33 @@ TEST_F(Workshops, TheQuestCardFadesWhileAPopupRisesBehindIt) {
         RunFor(3);
         EXPECT_EQ(WorkshopUpgradeFeedback::Shown().Count(), 0);
         EXPECT_FLOAT_EQ(cardAlpha(), 1);
+    }
+}
+
+// On a tablet a popup rises into the level bar's height and over a building at the screen's side.
+TEST_F(Workshops, APopupStaysWholeOnTheScreenAndTheLevelBarGivesWayToIt) {
+    Device();
+    Screen::SetPixels({768, 1024});
+    Enter(1);
+    const auto barAlpha = [] { return At("Town/ProgressArea").Get<CanvasGroup>().Alpha(); };
+    const WorkshopUpgradeData income{.upgradeIcon = {}, .upgradeText = "Income x2"};
+    const Box2 bar = Rect::Of(At("Town/ProgressArea")).ScreenBox();
+    for (const Vec2 start : {Vec2(Screen::kWidth - 8, bar.Center().y), Vec2(8, bar.Center().y)}) {
+        const Ray ray = Camera::Main()->ScreenToRay(start);
+        income.ShowAt(The<PoolManager>(), ray.At((1.2F - ray.origin.y) / ray.direction.y) - Vec3(0, 1.2F, 0));
+        float faded = 1;
+        // From the end of its pop, through its rise.
+        RunFor(0.2);
+        for (int glance = 0; glance < 10; ++glance) {
+            RunFor(0.2);
+            WorkshopUpgradeFeedback::Shown().ForEach([](const WorkshopUpgradeFeedback& popup) {
+                EXPECT_GE(popup.ScreenBox().min.x, 0);
+                EXPECT_LE(popup.ScreenBox().max.x, Screen::kWidth);
+            });
+            faded = std::min(faded, barAlpha());
+        }
+        EXPECT_FLOAT_EQ(faded, 0.3F) << start.x;
+        RunFor(3);
     }
 }
 
