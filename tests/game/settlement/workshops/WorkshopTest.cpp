@@ -69,7 +69,11 @@ TEST_F(Workshops, APopupStaysWholeOnTheScreenAndTheLevelBarGivesWayToIt) {
     const auto barAlpha = [] { return At("Town/ProgressArea").Get<CanvasGroup>().Alpha(); };
     const WorkshopUpgradeData income{.upgradeIcon = {}, .upgradeText = "Income x2"};
     const Box2 bar = Rect::Of(At("Town/ProgressArea")).ScreenBox();
-    for (const Vec2 start : {Vec2(Screen::kWidth - 8, bar.Center().y), Vec2(8, bar.Center().y)}) {
+    // From just under the bar, at either side of the screen and under the bar's middle.
+    const float under = bar.min.y - 80;
+    const std::pair<float, bool> cases[] = {{Screen::kWidth - 8, false}, {8, false}, {bar.Center().x, true}};
+    for (const auto& [x, isUnderBar] : cases) {
+        const Vec2 start(x, under);
         const Ray ray = Camera::Main()->ScreenToRay(start);
         income.ShowAt(The<PoolManager>(), ray.At((1.2F - ray.origin.y) / ray.direction.y) - Vec3(0, 1.2F, 0));
         float faded = 1;
@@ -83,7 +87,7 @@ TEST_F(Workshops, APopupStaysWholeOnTheScreenAndTheLevelBarGivesWayToIt) {
             });
             faded = std::min(faded, barAlpha());
         }
-        EXPECT_FLOAT_EQ(faded, 0.3F) << start.x;
+        EXPECT_FLOAT_EQ(faded, isUnderBar ? 0.3F : 1) << start.x;
         RunFor(3);
     }
 }
