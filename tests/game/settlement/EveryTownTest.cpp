@@ -119,9 +119,8 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
         Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 700\nwait 0.5", machine->Self().Name()));
     }
     const Object& town = The<VillagerArea>().Self().Root();
-    // By its sign, which on a squat screen may cover all that the player sees of a small building.
     town.ForEachInChildren<Workshop>([&](Workshop& workshop) {
-        Tap(workshop.Self().Path() + "/Sign/Open");
+        Tap(workshop.Self().Path());
         RunFor(1);
         EXPECT_TRUE(workshop.Panel().IsShown()) << workshop.Path();
         Tap(workshop.Panel().Handler().close->Self().Path());
