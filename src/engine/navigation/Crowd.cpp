@@ -64,4 +64,19 @@ void Crowd::KeepApart() {
     }
 }
 
+void Herd::EaseApart(float seconds) {
+    _members.clear();
+    _crowd.Clear();
+    for (const Object* figure : _figures) {
+        _members.push_back({.position = figure->Position(), .radius = _radius, .isResting = true});
+    }
+    for (CrowdMember& member : _members) _crowd.Add(member);
+    _crowd.KeepApart();
+    const float share = Clamp01(_rate * seconds);
+    for (std::size_t index = 0; index < _figures.size(); ++index) {
+        _figures[index]->SetPosition(_members[index].position + AtHeight(_members[index].overlap * share, 0));
+    }
+    _figures.clear();
+}
+
 }  // namespace brindle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/navigation/Footprint.hpp"
+#include "engine/scene/Object.hpp"
 
 namespace brindle {
 
@@ -41,6 +42,25 @@ private:
     };
 
     std::vector<Place> _places;
+};
+
+/// Figures that walk straight through one another, such as a horde, eased apart a share of their overlap each
+/// frame. It keeps its lists from frame to frame, so that a frame costs no allocation.
+class Herd {
+public:
+    /// `radius` is half the distance that they keep; `rate` the share of an overlap that a second makes up.
+    Herd(float radius, float rate) : _radius(radius), _rate(rate) {}
+
+    void Add(Object& figure) { _figures.push_back(&figure); }
+    /// Moves each figure added since the last call, and forgets them.
+    void EaseApart(float seconds);
+
+private:
+    float _radius;
+    float _rate;
+    std::vector<Object*> _figures;
+    std::vector<CrowdMember> _members;
+    Crowd _crowd;
 };
 
 }  // namespace brindle

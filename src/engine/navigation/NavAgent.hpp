@@ -35,6 +35,7 @@ public:
     void SetTurning(bool turning) { isTurning = turning; }
     /// Stopped agents that share a spot edge apart; an anchored one, such as a sleeper, stays where it is.
     void SetAnchored(bool anchored) { _isAnchored = anchored; }
+    bool IsAnchored() const { return _isAnchored; }
 
     /// Puts the object somewhere at once, and forgets the destination.
     void Warp(Vec3 position);

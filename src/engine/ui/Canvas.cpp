@@ -19,6 +19,8 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("minHeight", minHeight);
     fields.Expect(minHeight >= 0, "minHeight", "no less than 0");
     fields.Optional("unitsPerMetre", unitsPerMetre);
+    fields.Optional("smallestScale", smallestScale);
+    fields.Expect(smallestScale >= 0, "smallestScale", "no less than 0");
     fields.Optional("facesCamera", facesCamera);
 }
 
@@ -46,7 +48,7 @@ bool Canvas::Project(Placement& placement, float& depth) const {
     const float seenPerMetre = camera->WorldToScreen(Position() + camera->Self().Right()).x - point.x;
     Vec2 scale(Self().WorldPose().scale);
     if (unitsPerMetre > 0) {
-        scale *= seenPerMetre / unitsPerMetre;
+        scale *= std::max(seenPerMetre / unitsPerMetre, smallestScale);
     } else {
         scale /= UnitsPerScreenUnit();
     }

@@ -47,6 +47,9 @@ private:
     /// With this a world canvas grows and shrinks with the scenery; without, its units are the screen's, or
     /// smaller under `minHeight`.
     float unitsPerMetre = 0;
+    /// A world canvas tied to the world is drawn no smaller than this many screen units to its own, so that a
+    /// squat screen, which sees more of the world, still shows its words as a phone does.
+    float smallestScale = 0;
     /// Without this a world canvas is seen as turned by its object, and may be seen at a slant or edgeways.
     bool facesCamera = true;
 

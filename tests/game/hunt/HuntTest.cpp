@@ -186,6 +186,35 @@ TEST_F(Hunt, ALostRunPutsItsControlsAwayForTheResultPanel) {
     Script("tap HuntResult/Card/Body/Claim\nwait 3\nexpect-target Launch/Start\nexpect-target GetFuel");
 }
 
+// A head is 0.76 wide: a wave that has gathered round the vehicle stands that far apart, not in one heap.
+TEST_F(Hunt, AWaveGatheredRoundTheVehicleStandsAHeadsWidthApart) {
+    constexpr float kHeadWidth = 0.76F;
+    constexpr double kGatherSeconds = 8;
+    constexpr int kGlances = 12;
+    EnterHunt();
+    Drive();
+    RunFor(kGatherSeconds);
+
+    float closest = std::numeric_limits<float>::max();
+    std::size_t gathered = 0;
+    for (int glance = 0; glance < kGlances; ++glance) {
+        RunFor(0.25);
+        std::vector<const Zombie*> wave;
+        for (const Zombie* zombie : Live<Zombie>()) {
+            if (zombie->IsAlive()) wave.push_back(zombie);
+        }
+        gathered = std::max(gathered, wave.size());
+        for (std::size_t first = 0; first < wave.size(); ++first) {
+            for (std::size_t second = first + 1; second < wave.size(); ++second) {
+                closest = std::min(
+                    closest, glm::distance(OnMap(wave[first]->Position()), OnMap(wave[second]->Position())));
+            }
+        }
+    }
+    EXPECT_GE(gathered, 20U);
+    EXPECT_GE(closest, kHeadWidth);
+}
+
 TEST_F(Hunt, ABossLeftBehindVanishesUnpaidWithItsBarAndItsIndicator) {
     EnterHunt();
     Disarm();

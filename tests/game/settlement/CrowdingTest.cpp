@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/navigation/Footprint.hpp"
 #include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/settlement/villagers/Villager.hpp"
 #include "game/settlement/zombies/VillagerAreaZombie.hpp"
 #include "game/settlement/zombies/VillagerAreaZombieSpawn.hpp"
 #include "tests/support/Town.hpp"
@@ -11,9 +13,12 @@ namespace brindle {
 namespace {
 
 /// A figure's head is 0.76 wide: heads may touch, but one figure never stands inside another.
+constexpr float kHeadWidth = 0.76F;
+/// Servers who share a home, and villagers who share a door, may stand a little nearer.
 constexpr float kApartAtRest = 0.6F;
-/// Zombies shuffle into each other before they ease apart, but never far.
-constexpr float kApartWalking = 0.4F;
+/// Zombies that meet shuffle into each other and ease apart within this; one that passes another may brush
+/// it.
+constexpr double kEaseApartSeconds = 2;
 /// Long enough to have stepped aside from whoever stands on the same spot.
 constexpr double kSettledSeconds = 1;
 constexpr double kGlanceSeconds = 0.25;
@@ -47,7 +52,10 @@ TEST_P(Crowding, FiguresAtRestStandApartAndZombiesEaseApartAsTheyWalk) {
     RunFor(60);
 
     Closest atRest;
-    Closest zombies;
+    // How long each pair of zombies has been closer than a head's width, and the longest of those times.
+    std::map<std::pair<const Object*, const Object*>, double> closeSince;
+    double longestClose = 0;
+    std::string longestBetween;
     std::map<const NavAgent*, double> stillSince;
     for (int glance = 0; glance < kGlances; ++glance) {
         RunFor(kGlanceSeconds);
@@ -69,16 +77,60 @@ TEST_P(Crowding, FiguresAtRestStandApartAndZombiesEaseApartAsTheyWalk) {
         const auto& live = spawner->Zombies();
         for (std::size_t first = 0; first < live.size(); ++first) {
             for (std::size_t second = first + 1; second < live.size(); ++second) {
-                zombies.Note(live[first]->Position(), live[second]->Position(), live[first]->Self(),
-                             live[second]->Self());
+                const Object& a = live[first]->Self();
+                const Object& b = live[second]->Self();
+                const auto pair = std::minmax(&a, &b);
+                if (glm::distance(OnMap(a.Position()), OnMap(b.Position())) >= kHeadWidth) {
+                    closeSince.erase(pair);
+                    continue;
+                }
+                const double since = closeSince.try_emplace(pair, now).first->second;
+                if (now - since <= longestClose) continue;
+                longestClose = now - since;
+                longestBetween = fmt::format("{} and {} at x {:.1f}, z {:.1f}", a.Path(), b.Path(),
+                                             a.Position().x, a.Position().z);
             }
         }
     }
     EXPECT_GE(atRest.distance, kApartAtRest) << atRest.between;
-    EXPECT_GE(zombies.distance, kApartWalking) << zombies.between;
+    EXPECT_LE(longestClose, kEaseApartSeconds) << longestBetween;
 }
 
 INSTANTIATE_TEST_SUITE_P(Index, Crowding, testing::Range(0, 8), testing::PrintToStringParamName());
+
+class Barracks : public Town {};
+
+// Over a long run every sleeper goes to bed many times, so that any two who could ever share a cot do.
+TEST_F(Barracks, EachSleeperLiesOnTheCotItWalkedToAndOnNobodyElses) {
+    constexpr int kMilitary = 7;
+    constexpr double kLongRunSeconds = 600;
+    constexpr float kOnItsCot = 0.05F;
+    Enter(kMilitary);
+    MakeTownBusy(12, 40);
+
+    int nights = 0;
+    for (double seen = 0; seen < kLongRunSeconds; seen += kGlanceSeconds) {
+        RunFor(kGlanceSeconds);
+        std::vector<const Villager*> sleepers;
+        NavAgent::live.ForEach([&](const NavAgent& agent) {
+            const auto* villager = agent.Self().Find<Villager>();
+            if (villager && villager->State() == &villager->sleepState && agent.IsAnchored())
+                sleepers.push_back(villager);
+        });
+        nights += static_cast<int>(sleepers.size());
+        for (std::size_t first = 0; first < sleepers.size(); ++first) {
+            const Vec2 cot = OnMap(Seen(sleepers[first]->Agent()));
+            ASSERT_LT(glm::distance(cot, OnMap(sleepers[first]->Agent().Position())), kOnItsCot)
+                << sleepers[first]->Self().Path() << " lies away from where it walked, at " << seen << " s";
+            for (std::size_t second = first + 1; second < sleepers.size(); ++second) {
+                ASSERT_GE(glm::distance(cot, OnMap(Seen(sleepers[second]->Agent()))), kHeadWidth)
+                    << sleepers[first]->Self().Path() << " and " << sleepers[second]->Self().Path() << " at "
+                    << seen << " s";
+            }
+        }
+    }
+    EXPECT_GT(nights, 0);
+}
 
 }  // namespace
 }  // namespace brindle

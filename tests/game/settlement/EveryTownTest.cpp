@@ -19,8 +19,8 @@ namespace brindle {
 namespace {
 
 constexpr int kTownCount = 8;
-/// Screens from the squarest tablet to the tallest phone: 4:3, 16:9 and 21:9.
-const std::vector<glm::ivec2> kScreens{{810, 1080}, {540, 960}, {540, 1260}};
+/// Screens from the squarest tablet to the tallest phone: 4:3, 16:9, the commonest phone's 19.5:9, and 21:9.
+const std::vector<glm::ivec2> kScreens{{810, 1080}, {540, 960}, {540, 1170}, {540, 1260}};
 
 /// The town whose index is the parameter.
 class EveryTown : public Town, public Owner, public testing::WithParamInterface<int> {
@@ -31,8 +31,10 @@ protected:
 
 TEST_P(EveryTown, EachMachineTakesATapAndAFullTownIsServedAndGetsHome) {
     Enter(GetParam());
+    // The strip under the side buttons holds nothing that takes taps, so a touch there shuts the machine's
+    // bubble.
     for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
-        Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 20 900\nwait 0.5", machine->Self().Name()));
+        Script(fmt::format("tap Serving/{}\nwait 0.5\ntouch 1060 900\nwait 0.5", machine->Self().Name()));
     }
 
     for (const Ref<House>& house : The<VillagerArea>().Houses()) {
@@ -156,7 +158,7 @@ TEST_P(EveryTownOnEachScreen,
         EXPECT_FALSE(quest.Contains(camera.WorldToScreen(house->Position()))) << house->Path();
 }
 
-TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfTheSideButtons) {
+TEST_P(EveryTownOnEachScreen, EverySignAndBuildingThatTakesTapsIsInsideTheScreenAndClearOfTheSideButtons) {
     const auto [level, pixels] = GetParam();
     UseScreen(pixels);
     Enter(level);
@@ -172,11 +174,32 @@ TEST_P(EveryTownOnEachScreen, EverySignOverTheTownIsInsideTheScreenAndClearOfThe
     town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
         if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
     });
+    // The whole building answers to a tap, not only its sign.
+    for (const Target& target : Sight::WorldTargets()) {
+        if (target.object->Find<Workshop>()) signs.push_back(target);
+    }
     ASSERT_GE(signs.size(), 2);
     for (const Target& sign : signs) {
         EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
         EXPECT_LE(sign.rect.max.x, buttonsLeft) << sign.object->Path();
     }
+}
+
+// A squat screen sees more of the world, and its words over the town stay as large as a phone shows them.
+TEST_F(TownOnAScreen, WorldLabelsAreAsLargeOnATabletAsOnAPhone) {
+    constexpr int kHarborside = 4;
+    const auto tollHeight = [this](glm::ivec2 pixels) {
+        UseScreen(pixels);
+        Enter(kHarborside);
+        for (const SeenText& seen : Sight::Texts()) {
+            if (seen.text == "Toll") return seen.rect.Size().y;
+        }
+        ADD_FAILURE() << "no toll at " << pixels.x << "x" << pixels.y;
+        return 0.0F;
+    };
+    const float phone = tollHeight({540, 1170});
+    const float tablet = tollHeight({768, 1024});
+    EXPECT_GE(tablet, phone * 0.99F) << "a phone shows it " << phone << " tall";
 }
 
 /// A screen's size in pixels.

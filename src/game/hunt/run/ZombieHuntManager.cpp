@@ -1,5 +1,6 @@
 #include "game/hunt/run/ZombieHuntManager.hpp"
 
+#include "engine/core/Clock.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/helpers/BrindleExtensions.hpp"
@@ -68,6 +69,13 @@ void ZombieHuntManager::OnEnable() {
     ListenWhileEnabled(_fuel->OnValueChanged, &ZombieHuntManager::ActivateButtonInteractableByFuelStatus);
     ListenWhileEnabled(_fuel->OnIncrease, &ZombieHuntManager::DisableFuelPopup);
     ActivateButtonInteractableByFuelStatus();
+}
+
+// A wave walks straight at the vehicle, so those who gather round it ease apart rather than into one heap.
+void ZombieHuntManager::Update() {
+    if (Clock::Delta() <= 0) return;
+    Zombie::fighting.ForEach([this](Zombie& zombie) { _herd.Add(zombie.Self()); });
+    _herd.EaseApart(Clock::Delta());
 }
 
 void ZombieHuntManager::Start() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/motion/Tween.hpp"
+#include "engine/navigation/Crowd.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
@@ -14,6 +15,7 @@
 #include "game/foundation/views/ViewController.hpp"
 #include "game/hunt/loot/ZombieLootCounters.hpp"
 #include "game/hunt/screens/Healthbar.hpp"
+#include "game/hunt/zombies/Zombie.hpp"
 
 namespace brindle {
 
@@ -24,7 +26,6 @@ class TotalCollectPanel;
 class Vehicle;
 class VehicleController;
 class Vignette;
-class Zombie;
 class ZombieHuntProgress;
 class ZombieHuntUI;
 
@@ -53,6 +54,7 @@ public:
     void Construct(PoolManager& poolManager, IViewController& viewController,
                    ResourceSoHandler& resourceSoHandler, SettingsManager& settingsManager);
     void OnEnable() override;
+    void Update() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -161,6 +163,7 @@ private:
     int _aliveZombieCount = 0;
     Vec3 _currentZombiePos{0};
     ZombieLootCounters _zombieLootCounters;
+    Herd _herd{Zombie::kKeepApartRadius, Zombie::kEaseApartRate};
 };
 
 }  // namespace brindle

@@ -68,6 +68,7 @@ void Zombie::InitializeZombie(ZombieHuntManager& zombieHuntManager, Vehicle& veh
     _poolManager = &poolManager;
     _totalLevel = totalLevel;
     _currentHealth = _maxHealth = totalLevel + healthAtLevelZero;
+    fighting.Join(_seat, *this);
     hitBox->SetEnabled(true);
     SetAttacking(false);
     animator->SetFloat("SpeedMultiplier", animSpeedMultiplier);
@@ -142,6 +143,7 @@ void Zombie::Die() {
 }
 
 void Zombie::LeaveFight() {
+    _seat.Leave();
     _zombieHuntManager->RemoveZombie(*this);
     onLeftFight.Raise();
 }

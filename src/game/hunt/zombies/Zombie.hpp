@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Roster.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Sprite.hpp"
 #include "game/foundation/camera/ISelectable.hpp"
@@ -38,10 +39,20 @@ public:
     /// It has died or vanished.
     Event<> onLeftFight;
 
+    /// Half the distance that zombies keep from one another, with room over a head's width (0.76), since they
+    /// keep walking into each other as they ease apart; and the share of an overlap that a second makes up.
+    static constexpr float kKeepApartRadius = 0.45F;
+    static constexpr float kEaseApartRate = 30;
+    /// Those in the fight.
+    static inline Roster<Zombie> fighting;
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override { _currentHealth = 0; }
+    void OnDisable() override {
+        _currentHealth = 0;
+        _seat.Leave();
+    }
 
     void InitializeZombie(ZombieHuntManager& zombieHuntManager, Vehicle& vehicle,
                           SettingsManager& settingsManager, int totalLevel, PoolManager& poolManager);
@@ -94,6 +105,7 @@ private:
     int _currentHealth = 0;
     int _maxHealth = 1;
     bool _isInReach = false;
+    Roster<Zombie>::Seat _seat;
 };
 
 }  // namespace brindle

@@ -49,6 +49,8 @@ public:
     /// A bed point drawn at random, among those that nobody lies in while there are any; null for a house
     /// without bed points.
     Object* GetRandBedPos() { return TakeSpot(bedPoints, /*isRandom=*/true); }
+    /// Whether the spot is one of its bed points.
+    bool IsBed(const Object* spot) const { return spot && bedPoints && spot->Parent() == bedPoints.Get(); }
     /// The first free place to lie down in front of the house; null for a house without any, or when all are
     /// taken, and the sleeper then lies at the door.
     Object* TakeSleepSpot() { return TakeSpot(sleepSpots, /*isRandom=*/false); }

@@ -44,7 +44,9 @@ void SleepVillagerState::Sleep() {
         _villager.Self().SetRotation(LookRotation(Flat(house.Position() - spot)));
         _villager.RotateTo(spot + _spot->Forward(), kLieDownSeconds);
     }
-    _bed = _villager.Self().Root().Name() == kTownWithBunks ? house.GetRandBedPos() : nullptr;
+    // In the barracks the sleeping spots are the cots themselves, so a sleeper lies on the cot it walked to.
+    if (_villager.Self().Root().Name() == kTownWithBunks)
+        _bed = house.IsBed(_spot) ? _spot : house.GetRandBedPos();
     if (_bed) {
         _villager.WorkshopAnim().InitSleepMilitary(*_bed);
     } else {

@@ -1,5 +1,6 @@
 #include "game/settlement/workshops/WorkshopUpgradeFeedback.hpp"
 
+#include "engine/core/Screen.hpp"
 #include "engine/motion/Tween.hpp"
 #include "engine/scene/Designer.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr float kPopupRiseHeight = 5;
 constexpr float kPopupRiseSeconds = 3;
+/// Screen units between a popup and the screen's side.
+constexpr float kEdgeMargin = 16;
 
 }  // namespace
 
@@ -20,7 +23,18 @@ void WorkshopUpgradeFeedback::Describe(Fields& fields) {
 void WorkshopUpgradeFeedback::Init(Sprite upgradeIcon, std::string_view text) {
     icon->SetSprite(upgradeIcon);
     upgradeText->SetText(text);
+    Tag().SetAnchoredX(0);
     StartRoutine(Anim());
+}
+
+void WorkshopUpgradeFeedback::KeepOnScreen() const {
+    Rect& tag = Tag();
+    const Box2 seen = tag.ScreenBox();
+    const float width = seen.max.x - seen.min.x;
+    if (width <= 0 || tag.Size().x <= 0) return;
+    const float over = std::max(seen.max.x - (Screen::kWidth - kEdgeMargin), 0.0F) -
+                       std::max(kEdgeMargin - seen.min.x, 0.0F);
+    if (over != 0) tag.SetAnchoredX(tag.AnchoredPosition().x - over * tag.Size().x / width);
 }
 
 Box2 WorkshopUpgradeFeedback::ScreenBox() const {

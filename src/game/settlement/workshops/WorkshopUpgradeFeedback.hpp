@@ -15,6 +15,7 @@ public:
 
     void OnEnable() override { Shown().Join(_seat, *this); }
     void OnDisable() override { _seat.Leave(); }
+    void AfterFrame() override { KeepOnScreen(); }
 
     void Init(Sprite upgradeIcon, std::string_view text);
     /// Where its icon and text are on the screen.
@@ -25,6 +26,9 @@ public:
 
 private:
     Routine Anim();
+    /// Slides its tag in from the screen's side, so that none of its words are cut off at the edge.
+    void KeepOnScreen() const;
+    Rect& Tag() const { return Rect::Of(*upgradeText->Self().Parent()); }
 
     Ref<Image> icon;
     Ref<Text> upgradeText;

@@ -15,11 +15,6 @@ namespace brindle {
 namespace {
 
 constexpr float kLongestFillGapSeconds = 0.5F;
-// Half the distance that zombies keep from one another: about a head's width between them.
-constexpr float kZombieRadius = 0.37F;
-// The share of an overlap that a second makes up.
-constexpr float kEaseApartRate = 12;
-
 }  // namespace
 
 void VillagerAreaZombieSpawnContext::Describe(Fields& fields) {
@@ -56,20 +51,9 @@ void VillagerAreaZombieSpawn::Update() {
 
 // Zombies shuffle straight through whatever is in their way, so two that meet ease apart, as walkers at rest
 // do, and walk on round each other.
-void VillagerAreaZombieSpawn::KeepApart() const {
-    std::vector<CrowdMember> members;
-    members.reserve(_zombieList.size());
-    for (const Ref<VillagerAreaZombie>& zombie : _zombieList) {
-        members.push_back({.position = zombie->Position(), .radius = kZombieRadius, .isResting = true});
-    }
-    Crowd crowd;
-    for (CrowdMember& member : members) crowd.Add(member);
-    crowd.KeepApart();
-    const float share = Clamp01(kEaseApartRate * Clock::Delta());
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        const Vec2 step = members[index].overlap * share;
-        _zombieList[index]->Self().SetPosition(members[index].position + AtHeight(step, 0));
-    }
+void VillagerAreaZombieSpawn::KeepApart() {
+    for (const Ref<VillagerAreaZombie>& zombie : _zombieList) _herd.Add(zombie->Self());
+    _herd.EaseApart(Clock::Delta());
 }
 
 void VillagerAreaZombieSpawn::StartSpawn() {

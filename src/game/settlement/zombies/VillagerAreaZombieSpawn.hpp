@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/navigation/Crowd.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/hunt/zombies/Zombie.hpp"
 
 namespace brindle {
 
@@ -38,7 +40,7 @@ public:
 private:
     Routine Fill();
     void StartZombieSpawnTimer();
-    void KeepApart() const;
+    void KeepApart();
 
     /// The wander areas. Content leaves them disabled, so that they catch no taps.
     std::vector<Ref<BoxCollider>> boxColliders;
@@ -50,6 +52,7 @@ private:
     Ref<PoolManager> _poolManager;
     Ref<SettingsManager> _settingsManager;
     std::vector<Ref<VillagerAreaZombie>> _zombieList;
+    Herd _herd{Zombie::kKeepApartRadius, Zombie::kEaseApartRate};
 };
 
 }  // namespace brindle

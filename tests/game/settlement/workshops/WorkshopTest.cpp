@@ -1,7 +1,9 @@
 #include <regex>
 
+#include "engine/core/Screen.hpp"
 #include "engine/scene/Library.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/pools/PoolManager.hpp"
@@ -69,6 +71,37 @@ TEST_F(Workshops, TheQuestCardFadesWhileAPopupRisesBehindIt) {
         RunFor(3);
         EXPECT_EQ(WorkshopUpgradeFeedback::Shown().Count(), 0);
         EXPECT_FLOAT_EQ(cardAlpha(), 1);
+    }
+}
+
+// On a tablet a popup rises into the level bar's height and over a building at the screen's side.
+TEST_F(Workshops, APopupStaysWholeOnTheScreenAndTheLevelBarGivesWayToIt) {
+    Device();
+    Screen::SetPixels({768, 1024});
+    Enter(1);
+    const auto barAlpha = [] { return At("Town/ProgressArea").Get<CanvasGroup>().Alpha(); };
+    const WorkshopUpgradeData income{.upgradeIcon = {}, .upgradeText = "Income x2"};
+    const Box2 bar = Rect::Of(At("Town/ProgressArea")).ScreenBox();
+    // From just under the bar, at either side of the screen and under the bar's middle.
+    const float under = bar.min.y - 80;
+    const std::pair<float, bool> cases[] = {{Screen::kWidth - 8, false}, {8, false}, {bar.Center().x, true}};
+    for (const auto& [x, isUnderBar] : cases) {
+        const Vec2 start(x, under);
+        const Ray ray = Camera::Main()->ScreenToRay(start);
+        income.ShowAt(The<PoolManager>(), ray.At((1.2F - ray.origin.y) / ray.direction.y) - Vec3(0, 1.2F, 0));
+        float faded = 1;
+        // From the end of its pop, through its rise.
+        RunFor(0.2);
+        for (int glance = 0; glance < 10; ++glance) {
+            RunFor(0.2);
+            WorkshopUpgradeFeedback::Shown().ForEach([](const WorkshopUpgradeFeedback& popup) {
+                EXPECT_GE(popup.ScreenBox().min.x, 0);
+                EXPECT_LE(popup.ScreenBox().max.x, Screen::kWidth);
+            });
+            faded = std::min(faded, barAlpha());
+        }
+        EXPECT_FLOAT_EQ(faded, isUnderBar ? 0.3F : 1) << start.x;
+        RunFor(3);
     }
 }
 
