@@ -4,8 +4,16 @@
 
 #include "engine/app/Display.hpp"
 #include "game/app/Game.hpp"
+#include "host/web/PageSound.hpp"
 
 namespace brindle {
+namespace {
+
+// A second of the baked sound a frame: the score is ready within the first second of play, and no frame
+// spends long on it.
+constexpr std::size_t kSoundSamplesPerFrame = 22050;
+
+}  // namespace
 
 bool WebHost::OpenGraphics() {
     EmscriptenWebGLContextAttributes attributes;
@@ -17,7 +25,10 @@ bool WebHost::OpenGraphics() {
 }
 
 WebHost::WebHost(ContentFiles files, std::uint64_t seed, bool isDebug, double now)
-    : _content(std::move(files)), _types(GameTypes()), _application(Devices(seed, isDebug), _types) {
+    : _content(std::move(files)),
+      _types(GameTypes()),
+      _audio(ClipDecoding{.open = OpenPageSound, .samplesPerFrame = kSoundSamplesPerFrame}),
+      _application(Devices(seed, isDebug), _types) {
     _application.Launch(kFirstScene);
     _pacer.Restart(now);
 }

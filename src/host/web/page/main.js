@@ -3,7 +3,7 @@ import { hideCover, showMessage, showProgress, showUnsaved } from './cover.js';
 import { WakeLock, fitCanvas } from './display.js';
 import { downloadGame } from './download.js';
 import { Loop } from './loop.js';
-import { endAudio, watchAudio } from './sound.js';
+import { clips, endAudio, watchAudio } from './sound.js';
 import { Store } from './store.js';
 
 const canvas = document.getElementById('canvas');
@@ -66,7 +66,7 @@ async function play({ instantiate, wasmBinary, pack }) {
     console.error(reason instanceof Error ? `${reason}\n${reason.stack}` : reason);
     end('Something went wrong, and the game had to stop.', 'Start again');
   };
-  game.page = { store, wakeLock, vibrate, fail };
+  game.page = { store, wakeLock, vibrate, fail, clips };
 
   watchAudio();
   fitCanvas(game, canvas);
