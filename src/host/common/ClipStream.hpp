@@ -20,6 +20,8 @@ public:
     virtual bool IsEnded() const = 0;
     /// Samples a second, once known; 0 for a clip that is not mono Vorbis.
     virtual int Rate() const = 0;
+    /// How many samples the clip has, once known, so that room is made for them at once; otherwise 0.
+    virtual std::size_t Length() const = 0;
 };
 
 /// Decodes the file's bytes, which must outlive it, as it is read.

@@ -141,6 +141,10 @@ void OpenAlDevice::SetSuspended(bool suspended) {
     if (call) reinterpret_cast<void (*)(ALCdevice*)>(call)(_device);
 }
 
+void OpenAlDevice::Prepare(const AudioClip& clip) {
+    if (_context) DecodedOf(clip);
+}
+
 OpenAlDevice::Decoded& OpenAlDevice::DecodedOf(const AudioClip& clip) {
     const auto [entry, isNew] = _decoded.try_emplace(clip.name);
     Decoded& decoded = entry->second;
@@ -156,6 +160,11 @@ OpenAlDevice::Decoded& OpenAlDevice::DecodedOf(const AudioClip& clip) {
 
 void OpenAlDevice::Decode(Decoded& decoded, std::size_t most) {
     const std::size_t had = decoded.samples.size();
+    // Room for all of a clip at once, and a sample more to see its end by: a long clip's samples would
+    // otherwise grow to twice their room, which the web's memory keeps for good.
+    const std::size_t room = decoded.stream->Length() + 1;
+    if (had == 0) decoded.samples.reserve(room);
+    if (room > had) most = std::min(most, room - had);
     decoded.samples.resize(had + most);
     const std::size_t count = decoded.stream->Read(std::span(decoded.samples).subspan(had));
     decoded.samples.resize(had + count);

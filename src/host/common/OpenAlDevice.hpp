@@ -46,6 +46,8 @@ public:
     bool IsPlaying(VoiceId id) const override;
     void SetSuspended(bool suspended) override;
     void Mix(float seconds) override;
+    /// Starts decoding the clip, so that its first play need not wait for it.
+    void Prepare(const AudioClip& clip);
 
     ALCdevice* Device() const { return _device; }
 

@@ -37,6 +37,7 @@ public:
 
     bool IsEnded() const override { return !_vorbis; }
     int Rate() const override { return _rate; }
+    std::size_t Length() const override { return _vorbis ? stb_vorbis_stream_length_in_samples(_vorbis) : 0; }
 
 private:
     void Close() {

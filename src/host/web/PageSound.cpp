@@ -15,6 +15,7 @@ EM_JS(int, PageDecodeClip, (const char* bytes, int size), {
 });
 EM_JS(int, PageClipState, (int clip), { return Module.page.clips.state(clip); });
 EM_JS(int, PageClipRate, (int clip), { return Module.page.clips.rate(clip); });
+EM_JS(int, PageClipLength, (int clip), { return Module.page.clips.length(clip); });
 EM_JS(int, PageReadClip, (int clip, short* into, int most), {
     return Module.page.clips.read(clip, HEAP16.subarray(into >> 1, (into >> 1) + most));
 });
@@ -43,6 +44,9 @@ public:
         return _ownDecoder ? _ownDecoder->IsEnded() : State() == PageClip::Ended;
     }
     int Rate() const override { return _ownDecoder ? _ownDecoder->Rate() : PageClipRate(_clip); }
+    std::size_t Length() const override {
+        return _ownDecoder ? _ownDecoder->Length() : static_cast<std::size_t>(PageClipLength(_clip));
+    }
 
 private:
     PageClip State() const { return static_cast<PageClip>(PageClipState(_clip)); }

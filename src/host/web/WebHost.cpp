@@ -1,5 +1,7 @@
 #include "host/web/WebHost.hpp"
 
+#include <string_view>
+
 #include <emscripten/html5.h>
 
 #include "engine/app/Display.hpp"
@@ -12,6 +14,9 @@ namespace {
 // A second of the baked sound a frame: the score is ready within the first second of play, and no frame
 // spends long on it.
 constexpr std::size_t kSoundSamplesPerFrame = 22050;
+// Where the baked sounds are, which the game names by what lies between.
+constexpr std::string_view kSoundFolder = "art/sounds/";
+constexpr std::string_view kSoundType = ".ogg";
 
 }  // namespace
 
@@ -29,8 +34,18 @@ WebHost::WebHost(ContentFiles files, std::uint64_t seed, bool isDebug, double no
       _types(GameTypes()),
       _audio(ClipDecoding{.open = OpenPageSound, .samplesPerFrame = kSoundSamplesPerFrame}),
       _application(Devices(seed, isDebug), _types) {
+    PrepareSounds();
     _application.Launch(kFirstScene);
     _pacer.Restart(now);
+}
+
+void WebHost::PrepareSounds() {
+    for (const std::string& path : _content.ListFilesIn(kSoundFolder)) {
+        if (!path.ends_with(kSoundType)) continue;
+        const std::string_view name = std::string_view(path).substr(
+            kSoundFolder.size(), path.size() - kSoundFolder.size() - kSoundType.size());
+        _audio.Prepare({std::string(name), *_content.FindFile(path)});
+    }
 }
 
 Host WebHost::Devices(std::uint64_t seed, bool isDebug) {

@@ -72,6 +72,7 @@ export const clips = {
   },
   state: (id) => decoded.get(id).state,
   rate: (id) => decoded.get(id).rate,
+  length: (id) => decoded.get(id).samples?.length ?? 0,
   /** Copies as many of the next samples as fit into `into`, 16-bit, and says how many. */
   read(id, into) {
     const clip = decoded.get(id);
