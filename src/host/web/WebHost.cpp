@@ -1,6 +1,7 @@
 #include "host/web/WebHost.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include <emscripten/html5.h>
 
@@ -34,7 +35,6 @@ WebHost::WebHost(ContentFiles files, std::uint64_t seed, bool isDebug, double no
       _types(GameTypes()),
       _audio(ClipDecoding{.open = OpenPageSound, .samplesPerFrame = kSoundSamplesPerFrame}),
       _application(Devices(seed, isDebug), _types) {
-    PrepareSounds();
     _application.Launch(kFirstScene);
     _pacer.Restart(now);
 }
@@ -61,6 +61,8 @@ void WebHost::Refresh(double now) {
     const std::optional<float> seconds = _pacer.TakeFrame(now, Display::TargetFrameRate());
     if (!seconds) return;
     _application.RunFrame(*seconds);
+    // From the second frame on, so as not to hold the first back.
+    if (_renderer && !std::exchange(_hasPreparedSounds, true)) PrepareSounds();
     if (!_renderer) _renderer.emplace();
     _renderer->Draw();
     if (std::exchange(_maySleep, Display::MaySleep()) != Display::MaySleep()) KeepScreenAwake(!_maySleep);

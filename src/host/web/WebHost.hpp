@@ -43,6 +43,7 @@ private:
     std::optional<Renderer> _renderer;
     FramePacer _pacer;
     bool _maySleep = true;
+    bool _hasPreparedSounds = false;
 };
 
 }  // namespace brindle
