@@ -54,6 +54,8 @@ TEST_F(OpenAl, KeepsAVolleyOfOneClipFromCrowdingOutTheOthers) {
 /// The mix as a speaker gets it, rendered on request from the baked sounds.
 class Mix : public testing::Test {
 protected:
+    explicit Mix(ClipDecoding decoding = {}) : _speaker(std::move(decoding)) {}
+
     AudioClip Clip(const std::string& name) const { return {name, _baked.at("art/sounds/" + name + ".ogg")}; }
 
     struct Heard {
@@ -119,6 +121,36 @@ TEST_F(Mix, StartsAClipOnceInTheSameMoment) {
     EXPECT_TRUE(_device.IsPlaying(first));
     Listen(0.1);
     EXPECT_NE(_device.Play(Clip("coin"), {}), VoiceId::None);
+}
+
+/// Clips decoded a part a frame, as in a browser: at 60 frames a second, 2.7 s of the baked sounds a second.
+class MixDecodedInParts : public Mix {
+protected:
+    static constexpr std::size_t kSamplesPerFrame = 1000;
+    MixDecodedInParts() : Mix({.samplesPerFrame = kSamplesPerFrame}) {}
+};
+
+TEST_F(MixDecodedInParts, StartsTheMusicOnceItIsDecodedAndNoSoundTooLate) {
+    // The 46 s of music take 17 s at this pace, the 1.4 s fanfare half a second, the 0.6 s coin a fifth.
+    const VoiceId music = _device.Play(Clip("music"), {.loop = true});
+    const VoiceId fanfare = _device.Play(Clip("win"), {});
+    EXPECT_TRUE(_device.IsPlaying(fanfare));
+    EXPECT_EQ(Listen(1).power, 0);
+    EXPECT_TRUE(_device.IsPlaying(music));
+    EXPECT_FALSE(_device.IsPlaying(fanfare)) << "it would come too late to belong to what it was played for";
+
+    const VoiceId stopped = _device.Play(Clip("coins"), {});
+    _device.Stop(stopped);
+    const VoiceId coin = _device.Play(Clip("coin"), {});
+    EXPECT_GT(Listen(0.25).power, 0) << "the coin goes before the music";
+    EXPECT_TRUE(_device.IsPlaying(coin));
+
+    Listen(17);
+    EXPECT_GT(Listen(1).power, 0) << "the music, long after the coin";
+    EXPECT_TRUE(_device.IsPlaying(music));
+    EXPECT_FALSE(_device.IsPlaying(stopped));
+    _device.Stop(music);
+    EXPECT_FALSE(_device.IsPlaying(music));
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ constexpr std::array<ALCint, 11> kAttributes{ALC_FORMAT_CHANNELS_SOFT,
 
 }  // namespace
 
-LoopbackSpeaker::LoopbackSpeaker()
-    : _device(OpenLoopback(), kAttributes.data()),
+LoopbackSpeaker::LoopbackSpeaker(ClipDecoding decoding)
+    : _device(OpenLoopback(), kAttributes.data(), std::move(decoding)),
       _render(reinterpret_cast<Renderer>(alcGetProcAddress(_device.Device(), "alcRenderSamplesSOFT"))) {
     if (!_render || !_device.Device())
         throw std::runtime_error("OpenAL did not open a device that renders on request");

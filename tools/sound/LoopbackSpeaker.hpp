@@ -14,7 +14,7 @@ public:
     static constexpr int kChannels = 2;
 
     /// Throws `std::runtime_error` when OpenAL cannot render on request.
-    LoopbackSpeaker();
+    explicit LoopbackSpeaker(ClipDecoding decoding = {});
 
     OpenAlDevice& Device() { return _device; }
     /// Fills the frames, each a left and a right sample, with what plays next.

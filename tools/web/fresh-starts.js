@@ -4,6 +4,7 @@
 
 import { openBrowser } from './phone.js';
 
+const PROGRESS_EVERY = 50;
 const games = Number(process.argv[2] ?? 60);
 const seconds = Number(process.argv[3] ?? 3);
 const browser = await openBrowser();
@@ -20,6 +21,8 @@ for (let game = 1; game <= games; ++game) {
     console.log(`game ${game}: ${error}`);
   }
   await phone.close();
+  // A long count can be cut short and still say how far it came.
+  if (game % PROGRESS_EVERY === 0) console.log(`${browser.engine}: ${stopped} of ${game} games stopped so far`);
 }
 await browser.close();
 console.log(`${browser.engine}: ${stopped} of ${games} games stopped, in ${Math.round((performance.now() - started) / 1000)} s`);

@@ -18,20 +18,30 @@ constexpr double kRecentSeconds = 3;
 
 }  // namespace
 
-SoundShape::SoundShape(std::span<const short> samples, int rate) {
-    const auto step = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(kStepSeconds * rate)));
-    for (std::size_t start = 0; start < samples.size(); start += step) {
-        const auto part = samples.subspan(start, std::min(step, samples.size() - start));
-        float peak = 0;
-        double squares = 0;
-        for (const short sample : part) {
-            const float value = static_cast<float>(sample) / kFullScale;
-            peak = std::max(peak, std::abs(value));
-            squares += static_cast<double>(value) * value;
-        }
-        _peaks.push_back(peak);
-        _powers.push_back(static_cast<float>(squares / static_cast<double>(step)));
+SoundShape::SoundShape(std::span<const short> samples, int rate) : SoundShape(rate) {
+    Add(samples);
+    Finish();
+}
+
+SoundShape::SoundShape(int rate)
+    : _step(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(kStepSeconds * rate)))) {}
+
+void SoundShape::Add(std::span<const short> samples) {
+    for (const short sample : samples) {
+        const float value = static_cast<float>(sample) / kFullScale;
+        _peak = std::max(_peak, std::abs(value));
+        _squares += static_cast<double>(value) * value;
+        if (++_filled == _step) Finish();
     }
+}
+
+void SoundShape::Finish() {
+    if (_filled == 0) return;
+    _peaks.push_back(_peak);
+    _powers.push_back(static_cast<float>(_squares / static_cast<double>(_step)));
+    _filled = 0;
+    _peak = 0;
+    _squares = 0;
 }
 
 int SoundShape::StepAt(double seconds, bool loop) const {

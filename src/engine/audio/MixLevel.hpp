@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,12 @@ public:
     SoundShape() = default;
     /// Mono samples, at that many a second.
     SoundShape(std::span<const short> samples, int rate);
+    /// A clip whose samples come a part at a time, by `Add`, until `Finish`.
+    explicit SoundShape(int rate);
+
+    void Add(std::span<const short> samples);
+    /// Counts the last step, which the clip may end part of the way through.
+    void Finish();
 
     double Seconds() const { return static_cast<double>(_peaks.size()) * kStepSeconds; }
     /// The loudest sample, and the mean of the squares, in the step at that time: 0 past the end, unless the
@@ -25,6 +32,11 @@ private:
 
     std::vector<float> _peaks;
     std::vector<float> _powers;
+    std::size_t _step = 1;  ///< Samples in a step.
+    // The step being filled.
+    std::size_t _filled = 0;
+    float _peak = 0;
+    double _squares = 0;
 };
 
 /// One sound that is playing, or about to.

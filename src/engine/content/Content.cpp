@@ -78,6 +78,15 @@ bool Content::IsDocument(std::string_view file) const {
     return file.ends_with(kDocumentEnding) && !file.starts_with(kBakedFolder) && _files.contains(file);
 }
 
+std::vector<std::string> Content::ListFilesIn(std::string_view folder) const {
+    std::vector<std::string> paths;
+    for (auto file = _files.lower_bound(folder); file != _files.end() && file->first.starts_with(folder);
+         ++file) {
+        paths.push_back(file->first);
+    }
+    return paths;
+}
+
 void Content::ListFile(std::string_view path, std::vector<std::string>& documents) {
     const NodePtr entries = Parsed(path)->Find(kEntriesKey);
     if (!entries) {

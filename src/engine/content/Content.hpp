@@ -33,6 +33,8 @@ public:
 
     /// The JSON files, named like documents, but for the baked ones.
     std::vector<std::string> ListFiles() const;
+    /// The paths of every file below a folder, baked ones too.
+    std::vector<std::string> ListFilesIn(std::string_view folder) const;
 
 private:
     /// A JSON file that is there, and not a baked one.

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 #include "engine/core/Log.hpp"
 
 namespace brindle {
@@ -30,6 +27,11 @@ constexpr float kMomentLoudness = -13;
 constexpr float kRecentLoudness = -16;
 // When the crowd thins, the gain comes back up this fast, so that the music does not leap up after each shot.
 constexpr float kReleaseDecibelsPerSecond = 20;
+// A sound whose clip is still being decoded starts once it is, unless it would come this much after what it
+// belongs to.
+constexpr float kLatestStartSeconds = 0.25F;
+// How many samples a clip that is decoded whole is read at a time.
+constexpr std::size_t kWholeClipPart = 1 << 16;
 
 /// The speakers' ceiling, in the units of the voices: a clip's samples times its gain.
 MixCeiling VoiceCeiling() {
@@ -55,10 +57,13 @@ float SecondsIn(ALuint source) {
 
 }  // namespace
 
-OpenAlDevice::OpenAlDevice() : OpenAlDevice(alcOpenDevice(nullptr), nullptr) {}
+OpenAlDevice::OpenAlDevice() : OpenAlDevice(ClipDecoding{}) {}
 
-OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes)
-    : _device(device), _level(VoiceCeiling()) {
+OpenAlDevice::OpenAlDevice(ClipDecoding decoding)
+    : OpenAlDevice(alcOpenDevice(nullptr), nullptr, std::move(decoding)) {}
+
+OpenAlDevice::OpenAlDevice(ALCdevice* device, const ALCint* attributes, ClipDecoding decoding)
+    : _decoding(std::move(decoding)), _device(device), _level(VoiceCeiling()) {
     if (_device) _context = alcCreateContext(_device, attributes);
     if (!_context) {
         Log::Info("No sound device: playing silently");
@@ -81,11 +86,19 @@ OpenAlDevice::~OpenAlDevice() {
 }
 
 VoiceId OpenAlDevice::Play(const AudioClip& clip, const Playback& playback) {
-    const ALuint buffer = _context ? DecodedOf(clip).buffer : 0;
+    if (!_context) return VoiceId::None;
+    Decoded& decoded = DecodedOf(clip);
+    if (!decoded.stream) return Start(decoded.buffer, playback, VoiceId{++_playCount});
+    const VoiceId id{++_playCount};
+    _waiting.push_back({.clip = &decoded, .id = id, .playback = playback});
+    return id;
+}
+
+VoiceId OpenAlDevice::Start(ALuint buffer, const Playback& playback, VoiceId id) {
     Voice* voice = buffer != 0 ? ChooseVoice(buffer) : nullptr;
     if (!voice) return VoiceId::None;
 
-    voice->id = VoiceId{++_playCount};
+    voice->id = id;
     voice->buffer = buffer;
     voice->playback = playback;
     alSourceStop(voice->source);
@@ -98,6 +111,9 @@ VoiceId OpenAlDevice::Play(const AudioClip& clip, const Playback& playback) {
 }
 
 void OpenAlDevice::Adjust(VoiceId id, const Playback& playback) {
+    for (Waiting& waiting : _waiting) {
+        if (waiting.id == id) waiting.playback = playback;
+    }
     Voice* voice = Find(id);
     if (!voice) return;
     voice->playback = playback;
@@ -107,11 +123,14 @@ void OpenAlDevice::Adjust(VoiceId id, const Playback& playback) {
 }
 
 void OpenAlDevice::Stop(VoiceId id) {
+    std::erase_if(_waiting, [id](const Waiting& waiting) { return waiting.id == id; });
     if (const Voice* voice = Find(id)) alSourceStop(voice->source);
 }
 
 bool OpenAlDevice::IsPlaying(VoiceId id) const {
-    return std::any_of(_voices.begin(), _voices.end(),
+    return std::any_of(_waiting.begin(), _waiting.end(),
+                       [id](const Waiting& waiting) { return waiting.id == id; }) ||
+           std::any_of(_voices.begin(), _voices.end(),
                        [id](const Voice& voice) { return voice.id == id && IsSounding(voice.source); });
 }
 
@@ -122,33 +141,71 @@ void OpenAlDevice::SetSuspended(bool suspended) {
     if (call) reinterpret_cast<void (*)(ALCdevice*)>(call)(_device);
 }
 
-OpenAlDevice::Decoded OpenAlDevice::Decode(const AudioClip& clip) {
-    int channels = 0;
-    int rate = 0;
-    short* samples = nullptr;
-    const int count =
-        stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(clip.vorbis.data()),
-                                 static_cast<int>(clip.vorbis.size()), &channels, &rate, &samples);
-    Decoded decoded;
-    if (count > 0 && channels == 1) {
-        alGenBuffers(1, &decoded.buffer);
-        alBufferData(decoded.buffer, AL_FORMAT_MONO16, samples, count * static_cast<int>(sizeof(short)),
-                     rate);
-        decoded.shape = SoundShape({samples, static_cast<std::size_t>(count)}, rate);
-    } else {
-        Log::Error("The sound \"{}\" is not mono Vorbis", clip.name);
+void OpenAlDevice::Prepare(const AudioClip& clip) {
+    if (_context) DecodedOf(clip);
+}
+
+OpenAlDevice::Decoded& OpenAlDevice::DecodedOf(const AudioClip& clip) {
+    const auto [entry, isNew] = _decoded.try_emplace(clip.name);
+    Decoded& decoded = entry->second;
+    if (isNew) {
+        decoded.name = clip.name;
+        decoded.stream = _decoding.open(clip.vorbis);
+        if (_decoding.samplesPerFrame == 0) {
+            while (decoded.stream) Decode(decoded, kWholeClipPart);
+        }
     }
-    std::free(samples);
     return decoded;
 }
 
-const OpenAlDevice::Decoded& OpenAlDevice::DecodedOf(const AudioClip& clip) {
-    const auto [entry, isNew] = _decoded.try_emplace(clip.name);
-    if (isNew) {
-        entry->second = Decode(clip);
-        if (entry->second.buffer != 0) _shapes[entry->second.buffer] = &entry->second.shape;
+void OpenAlDevice::Decode(Decoded& decoded, std::size_t most) {
+    const std::size_t had = decoded.samples.size();
+    // Room for all of a clip at once, and a sample more to see its end by: a long clip's samples would
+    // otherwise grow to twice their room, which the web's memory keeps for good.
+    const std::size_t room = decoded.stream->Length() + 1;
+    if (had == 0) decoded.samples.reserve(room);
+    if (room > had) most = std::min(most, room - had);
+    decoded.samples.resize(had + most);
+    const std::size_t count = decoded.stream->Read(std::span(decoded.samples).subspan(had));
+    decoded.samples.resize(had + count);
+    const int rate = decoded.stream->Rate();
+    // The shape is measured as the samples come, so that no frame goes over the whole of a long clip.
+    if (had == 0 && count > 0) decoded.shape = SoundShape(rate);
+    decoded.shape.Add(std::span(decoded.samples).subspan(had));
+    if (!decoded.stream->IsEnded()) return;
+
+    decoded.stream.reset();
+    if (rate > 0 && !decoded.samples.empty()) {
+        alGenBuffers(1, &decoded.buffer);
+        alBufferData(decoded.buffer, AL_FORMAT_MONO16, decoded.samples.data(),
+                     static_cast<ALsizei>(decoded.samples.size() * sizeof(short)), rate);
+        decoded.shape.Finish();
+        _shapes[decoded.buffer] = &decoded.shape;
+    } else {
+        Log::Error("The sound \"{}\" is not mono Vorbis", decoded.name);
     }
-    return entry->second;
+    decoded.samples = {};
+}
+
+void OpenAlDevice::DecodeSome(float seconds) {
+    std::size_t budget = _decoding.samplesPerFrame;
+    const auto decode = [&](Decoded& decoded) {
+        if (!decoded.stream || budget == 0) return;
+        const std::size_t had = decoded.samples.size();
+        Decode(decoded, budget);
+        budget -= std::min(budget, decoded.samples.size() - had);
+    };
+    // A sound that must not start late comes first, then the clips in turn, the score among them.
+    for (const Waiting& waiting : _waiting) {
+        if (!waiting.playback.loop) decode(*waiting.clip);
+    }
+    for (auto& [name, decoded] : _decoded) decode(decoded);
+    std::erase_if(_waiting, [&](Waiting& waiting) {
+        waiting.seconds += seconds;
+        if (waiting.clip->stream) return !waiting.playback.loop && waiting.seconds > kLatestStartSeconds;
+        Start(waiting.clip->buffer, waiting.playback, waiting.id);
+        return true;
+    });
 }
 
 OpenAlDevice::Voice* OpenAlDevice::ChooseVoice(ALuint buffer) {
@@ -172,6 +229,7 @@ OpenAlDevice::Voice* OpenAlDevice::ChooseVoice(ALuint buffer) {
 }
 
 void OpenAlDevice::Mix(float seconds) {
+    DecodeSome(seconds);
     const std::vector<SoundingVoice> sounding = Sounding();
     _level.Advance(sounding, seconds);
     const float release = std::pow(10.0F, kReleaseDecibelsPerSecond * seconds / 20);

@@ -29,6 +29,9 @@ public:
     void ForgetGraphics() { _renderer.reset(); }
 
 private:
+    /// Every sound is decoded from the start, the browser at work on them all at once, so that a touch's
+    /// sound plays with the touch.
+    void PrepareSounds();
     Host Devices(std::uint64_t seed, bool isDebug);
 
     Content _content;
@@ -40,6 +43,7 @@ private:
     std::optional<Renderer> _renderer;
     FramePacer _pacer;
     bool _maySleep = true;
+    bool _hasPreparedSounds = false;
 };
 
 }  // namespace brindle

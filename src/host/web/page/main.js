@@ -3,7 +3,7 @@ import { hideCover, showDownloadFailure, showMessage, showProgress, showUnsaved 
 import { WakeLock, fitCanvas } from './display.js';
 import { downloadGame } from './download.js';
 import { Loop } from './loop.js';
-import { endAudio, watchAudio } from './sound.js';
+import { clips, endAudio, watchAudio } from './sound.js';
 import { Store } from './store.js';
 
 const canvas = document.getElementById('canvas');
@@ -111,7 +111,7 @@ async function play(download) {
     globalThis.caches?.delete(keptBuild(download.version));
     end("The game's files are damaged. Loading the page again fetches them afresh.", 'Load again');
   };
-  game.page = { store, wakeLock, vibrate, fail, damaged };
+  game.page = { store, wakeLock, vibrate, fail, damaged, clips };
 
   watchAudio();
   fitCanvas(game, canvas);
