@@ -416,7 +416,7 @@ test('the server sends each browser the copy that it takes, the game to keep for
 const TICKS_PER_MS = 10_000;
 const MS_BEFORE_1970 = 62_135_596_800_000;
 const LEAVING_TIME = '707a350a-236b-45c1-b299-206861c8a89a';
-// Long enough for a write of what changed, well after the last one that the first minutes asked for.
+// Play on after it, long enough for another write of what changed.
 const PLAY_BEFORE_THE_END = 20;
 const MOST_SECONDS_LOST = 30;
 
@@ -425,6 +425,14 @@ test('a renderer that ends mid-play costs no more than the last seconds', async 
   const tab = await startedTab(phone);
   // The town at work, earning all the time.
   await playFirstMinutes(tab);
+  // The machine bought reaches the storage by itself, the page never hidden, sooner than a crash may cost.
+  const isWritten = async () => {
+    const preferences = JSON.parse((await tab.storedText()) ?? '{}');
+    return JSON.parse(preferences.BrindleKiln ?? '{}').FirstMachine_CompletedQuest === 'true';
+  };
+  let waited = 0;
+  for (; waited < MOST_SECONDS_LOST && !(await isWritten()); ++waited) await tab.play(1);
+  assert.ok(waited < MOST_SECONDS_LOST, 'play was written without the page being hidden');
   await tab.play(PLAY_BEFORE_THE_END);
 
   // The renderer ends: nothing more reaches the storage, not even the write that hiding the page makes.
@@ -437,7 +445,7 @@ test('a renderer that ends mid-play costs no more than the last seconds', async 
   const values = JSON.parse(JSON.parse(left).BrindleKiln);
   const secondsLost = (endedAt + MS_BEFORE_1970 - Number(JSON.parse(values[LEAVING_TIME])) / TICKS_PER_MS) / 1000;
   assert.ok(secondsLost >= 0 && secondsLost <= MOST_SECONDS_LOST, `the last write was ${secondsLost} s before the end`);
-  assert.equal(values.FirstMachine_CompletedQuest, 'true', 'play was written without the page being hidden');
+  assert.equal(values.FirstMachine_CompletedQuest, 'true', 'what was written stays written');
 
   const again = await startedTab(phone);
   assert.equal((await again.saved()).inventory, values.inventory, 'it goes on from what was left');
