@@ -432,6 +432,7 @@ test('a renderer that ends mid-play costs no more than the last seconds', async 
   };
   let waited = 0;
   for (; waited < MOST_SECONDS_LOST && !(await isWritten()); ++waited) await tab.play(1);
+  assert.deepEqual(await tab.errors(), [], 'the game plays on');
   assert.ok(waited < MOST_SECONDS_LOST, 'play was written without the page being hidden');
   await tab.play(PLAY_BEFORE_THE_END);
 

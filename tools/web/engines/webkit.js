@@ -77,24 +77,27 @@ class WebKitPhone {
   #stage;
   #firstHeard;
   #windows = [];
+  #main;
   #current;
 
   static async open(driver, { viewport, stage }) {
-    const phone = new WebKitPhone(driver, { viewport, stage });
+    const phone = new WebKitPhone(driver, { viewport, stage }, await driver.getWindowHandle());
     await driver.get(`${stage.origin}/`);
     await driver.executeScript('localStorage.clear()');
     return phone;
   }
 
-  constructor(driver, { viewport, stage }) {
+  constructor(driver, { viewport, stage }, main) {
     this.driver = driver;
     this.#viewport = viewport;
     this.#stage = stage;
     this.#firstHeard = stage.strangers.length;
+    this.#main = this.#current = main;
   }
 
   async openTab(url) {
-    if (this.#windows.length) await this.driver.switchTo().newWindow('window');
+    if (this.#windows.includes(this.#main)) await this.driver.switchTo().newWindow('window');
+    else await this.choose(this.#main);
     this.#windows.push((this.#current = await this.driver.getWindowHandle()));
     await this.driver.manage().window().setRect(this.#viewport);
     await this.driver.get(url);
@@ -112,21 +115,27 @@ class WebKitPhone {
     return this.#stage.strangers.slice(this.#firstHeard);
   }
 
-  /** Keeps the session's last window for the next phone. */
+  /**
+   * Keeps the session's first window, left on a blank page, for the next tab or phone: only it fills the screen, as
+   * the browser was started, so that a touch lands where the game is drawn.
+   */
   async forget(window) {
     this.#windows = this.#windows.filter((other) => other !== window);
-    if (!this.#windows.length) return this.driver.get('about:blank');
-    await this.driver.close();
-    await this.choose(this.#windows[0]);
+    if (window !== this.#main) {
+      await this.driver.close();
+      this.#current = null;
+    }
+    await this.choose(this.#windows[0] ?? this.#main);
   }
 
   async close() {
-    const open = await this.driver.getAllWindowHandles();
-    for (const window of open.slice(1)) {
+    for (const window of await this.driver.getAllWindowHandles()) {
+      if (window === this.#main) continue;
       await this.choose(window);
       await this.driver.close();
+      this.#current = null;
     }
-    await this.choose(open[0]);
+    await this.choose(this.#main);
     await this.driver.get('about:blank');
   }
 }
