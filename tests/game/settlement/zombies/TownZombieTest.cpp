@@ -128,7 +128,8 @@ TEST_P(LaterTownOnAPhone, FiresTheFrontRadiosMissilesBelowTheCounters) {
     const float barsBottom = Rect::Of(At("Interface/Town/ProgressArea/LevelProgress")).ScreenBox().min.y;
     int looks = 0;
     int hidden = 0;
-    RunUntil(60, [&] {
+    // The largest towns' crews walk the furthest to the radio: Military's first rocket flies after a minute.
+    RunUntil(90, [&] {
         At("Bullet Missile").ForEachInChildren<BulletMissile>([&](const BulletMissile& missile) {
             if (!missile.Self().IsActive()) return;
             ++looks;
