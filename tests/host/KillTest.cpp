@@ -152,7 +152,9 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
                 EXPECT_GE(restored[key], window.Before()[key]) << key;
             }
             for (const char* key : {"Money", "Coin", "Star"}) {
-                EXPECT_GE(restored[key].get<double>(), window.Least(key) * kAmountsHeld) << key;
+                EXPECT_GE(restored[key].get<double>(), window.Least(key) * kAmountsHeld)
+                    << key << " came back as " << restored.dump() << "\nafter the 30 seconds from "
+                    << window.Before().dump() << "\nto " << window.Last().dump();
             }
         }
         EXPECT_GE(restored["Gem"], window.Least("Gem"));

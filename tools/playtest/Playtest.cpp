@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/scene/Library.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "game/foundation/currencies/ResourceSO.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "tools/playtest/Driver.hpp"
@@ -113,11 +114,14 @@ void RunPlaytest(const PlaytestOptions& options, Content& content, std::istream&
     device.SetFrameRate(options.frameRate);
 
     double nextTrace = 0;
+    int writesTraced = Preferences::Writes();
     if (options.traceSeconds > 0) {
-        // Flushed at once: whoever reads it may end the game at any moment.
+        // Flushed at once: whoever reads it may end the game at any moment. A frame that wrote the save has a
+        // line too, since what it wrote may lie between two lines, just after a purchase.
         device.afterFrame = [&] {
-            if (device.Elapsed() < nextTrace) return;
+            if (device.Elapsed() < nextTrace && Preferences::Writes() == writesTraced) return;
             nextTrace = device.Elapsed() + options.traceSeconds;
+            writesTraced = Preferences::Writes();
             answers << TraceAnswer(device) << '\n' << std::flush;
         };
     }
