@@ -1,16 +1,19 @@
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
 import http from 'node:http';
-import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, test } from 'node:test';
+import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
-import { GAME_HEIGHT, openBrowser } from './phone.js';
+import { GAME_HEIGHT } from './phone.js';
 import { SITE } from './places.js';
 import { serveSite } from './server.js';
+import { ROUNDING, browser, layout, nearly, phoneFor, reloadedBy, startedTab } from './tabs.js';
+
+// The page around the game in a phone's browser: its first minutes, its sound, its failures, its offline starts,
+// its lost picture and its sides. The save's tests are in save.test.js.
 
 const SETTINGS = [1002, GAME_HEIGHT - 72];
 const MUSIC_SWITCH = [540, GAME_HEIGHT / 2 - 60];
@@ -21,14 +24,8 @@ const SAME_PICTURE = 6;
 const PAGE_BYTES = statSync(path.join(SITE, 'index.html.gz')).size;
 const isGameFile = (name) => name.startsWith('game.');
 const LARGE_FILES = ['game.pack', 'game.wasm'];
-// Browsers place boxes to fractions of a point, far finer than an eye tells apart.
-const ROUNDING = 0.01;
-const nearly = (a, b) => Math.abs(a - b) <= ROUNDING;
 // A player told nothing for longer would think the game had hung.
 const FEW_SECONDS = 6;
-
-const browser = await openBrowser();
-after(() => browser.close());
 
 // Every audio context that the page makes, and how many sounds the game has started in them.
 function watchSound() {
@@ -86,51 +83,6 @@ function loudest(tab, seconds) {
 }
 
 const difference = (a, b) => a.reduce((sum, level, index) => sum + Math.abs(level - b[index]), 0) / a.length;
-
-async function phoneFor(t) {
-  const phone = await browser.newPhone();
-  t.after(() => phone.close());
-  return phone;
-}
-
-async function startedTab(phone, arrangement) {
-  const tab = await phone.open(arrangement);
-  await tab.started();
-  return tab;
-}
-
-/** Waits for the page that a button of its own has loaded again. */
-async function reloadedBy(tab, button) {
-  await tab.evaluate((id) => {
-    window.isOldPage = true;
-    setTimeout(() => document.getElementById(id).click());
-  }, button);
-  for (;;) {
-    if (await tab.evaluate(() => !window.isOldPage).catch(() => false)) return tab.started();
-    await sleep(100);
-  }
-}
-
-/** Where the game and the strip below it are, in points, and whether the game's pixels fill its box. */
-function layout(tab) {
-  return tab.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const box = (id) => (document.getElementById(id).checkVisibility() ? document.getElementById(id).getBoundingClientRect().toJSON() : null);
-    const density = Math.min(devicePixelRatio, 3);
-    const game = box('canvas');
-    const isFitted = canvas.width === Math.round(game.width * density) && canvas.height === Math.round(game.height * density);
-    return { game, strip: box('unsaved'), sign: box('turn'), isFitted, width: innerWidth, height: innerHeight };
-  });
-}
-
-/** The strip, shown, takes its room from the game, which is laid out for what is left. */
-async function assertStripBelowGame(tab) {
-  const { game, strip, isFitted, height } = await layout(tab);
-  assert.ok(strip, 'the strip is shown');
-  assert.ok(game.bottom <= strip.top + ROUNDING, `it covers nothing of the game: the game ends at ${game.bottom}, the strip starts at ${strip.top}`);
-  assert.ok(nearly(strip.bottom, height), `it is at the bottom: ${strip.bottom} of ${height}`);
-  assert.ok(isFitted, 'the game is laid out above it');
-}
 
 test('the first minutes by touch, a lost context and a reload', async (t) => {
   // The game hears a finger and the mouse as the same pointer events, and takes either.
@@ -204,108 +156,6 @@ test('no WebGL 2 and a failed download are explained', async (t) => {
   assert.match(await blind.message(), /WebGL 2/);
   const cutOff = await phone.open({ packFailures: Infinity });
   assert.match(await cutOff.message(), /could not be downloaded/);
-});
-
-test('a full storage is announced and leaves the old save whole', async (t) => {
-  const tab = await startedTab(await phoneFor(t));
-  await tab.saved();
-  const before = await tab.storedText();
-  await tab.evaluate(() => {
-    Storage.prototype.setItem = () => {
-      throw new DOMException('', 'QuotaExceededError');
-    };
-  });
-  await tab.saved();
-  await tab.play(0.2);
-  await assertStripBelowGame(tab);
-  assert.equal(await tab.storedText(), before);
-});
-
-test('a refused storage is announced and the game plays on', async (t) => {
-  const refuse = `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('', 'SecurityError'); } })`;
-  const tab = await startedTab(await phoneFor(t), { script: refuse });
-  await assertStripBelowGame(tab);
-  await tab.setHidden(true);
-  await tab.setHidden(false);
-  await tab.play(0.2);
-  await assertStripBelowGame(tab);
-  assert.ok(!(await tab.isShown('cover')));
-});
-
-test('the older of two tabs stops and writes nothing', async (t) => {
-  const phone = await phoneFor(t);
-  const older = await startedTab(phone);
-  const newer = await startedTab(phone);
-  assert.match(await older.message(), /another tab/);
-  await newer.setHidden(true);
-  const progress = await newer.storedText();
-  await older.setHidden(true);
-  await older.close();
-  assert.equal(await newer.storedText(), progress);
-});
-
-// Lets a test stop the game's frames as the browser stops code that reads outside its memory. The game's script sets
-// its `_Refresh` on the object that the page hands it, first to a function that looks the export up, then to the export.
-function breakableFrames() {
-  Object.defineProperty(Object.prototype, '_Refresh', {
-    configurable: true,
-    set(refresh) {
-      Object.defineProperty(this, '_Refresh', {
-        get: () => (...frame) => {
-          if (window.breakNextFrame) throw new WebAssembly.RuntimeError('Out of bounds memory access');
-          return refresh(...frame);
-        },
-        set: (next) => (refresh = next),
-      });
-    },
-  });
-}
-
-test('a frame stopped by the browser ends the game, and nothing is saved after it', async (t) => {
-  const tab = await startedTab(await phoneFor(t), { script: `(${breakableFrames})();` });
-  await tab.play(SPLASH_SECONDS);
-  await tab.saved();
-  const before = await tab.storedText();
-  await tab.play(1);
-  await tab.evaluate(() => (window.breakNextFrame = true));
-  await tab.play(0.5);
-  const message = await tab.evaluate(() => document.getElementById('message').textContent);
-  assert.equal(message, 'Something went wrong, and the game had to stop.');
-  await tab.setHidden(true);
-  assert.ok((await tab.storedText()) === before, 'nothing is written after it');
-  assert.match(String(await tab.errors()), /Out of bounds memory access/);
-});
-
-test('an unreadable save is kept aside for the one before it', async (t) => {
-  const phone = await phoneFor(t);
-  const previous = JSON.stringify({ BrindleKiln: JSON.stringify({ IsSoundOn: 'false' }) });
-  const tab = await phone.open({ packFailures: 1 });
-  await tab.message();
-  await tab.store('{"Brindle');
-  await tab.store(previous, '.previous');
-  await tab.reload();
-  await tab.started();
-  assert.equal((await tab.saved()).IsSoundOn, 'false');
-  assert.equal(await tab.storedText('.unreadable-1'), '{"Brindle');
-});
-
-test('the late save from the desktop plays on in the browser', async (t) => {
-  const phone = await phoneFor(t);
-  const late = await readFile(new URL('../../tests/fixtures/late-save/preferences.json', import.meta.url), 'utf8');
-  const tab = await phone.open({ packFailures: 1 });
-  await tab.message();
-  await tab.store(late);
-  // The download that was cut off, to lay the save in place before the game reads it, was our own.
-  await tab.forgetErrors();
-  await tab.reload();
-  await tab.started();
-  await tab.play(SPLASH_SECONDS);
-  const saved = await tab.saved();
-  const before = JSON.parse(JSON.parse(late).BrindleKiln);
-  assert.equal(JSON.parse(await tab.storedText()).Level, JSON.parse(late).Level, 'the same town opens');
-  assert.equal(saved.inventory, before.inventory, 'the gear is as it was');
-  assert.ok(new Set(await tab.glance()).size > 50, 'it draws');
-  assert.deepEqual(await tab.errors(), []);
 });
 
 test('once played, the game starts again from the phone with no network, and takes a new build at the next start', async (t) => {
@@ -410,45 +260,4 @@ test('the server sends each browser the copy that it takes, the game to keep for
     const again = await ask(port, address, { ...headers, 'If-None-Match': answer.headers.etag });
     assert.equal(again.statusCode, 304, `${address} asked again`);
   }
-});
-
-// Ticks of a hundred nanoseconds from the year 1, as the game stores a moment.
-const TICKS_PER_MS = 10_000;
-const MS_BEFORE_1970 = 62_135_596_800_000;
-const LEAVING_TIME = '707a350a-236b-45c1-b299-206861c8a89a';
-// Play on after it, long enough for another write of what changed.
-const PLAY_BEFORE_THE_END = 20;
-const MOST_SECONDS_LOST = 30;
-
-test('a renderer that ends mid-play costs no more than the last seconds', async (t) => {
-  const phone = await phoneFor(t);
-  const tab = await startedTab(phone);
-  // The town at work, earning all the time.
-  await playFirstMinutes(tab);
-  // The machine bought reaches the storage by itself, the page never hidden, sooner than a crash may cost.
-  const isWritten = async () => {
-    const preferences = JSON.parse((await tab.storedText()) ?? '{}');
-    return JSON.parse(preferences.BrindleKiln ?? '{}').FirstMachine_CompletedQuest === 'true';
-  };
-  let waited = 0;
-  for (; waited < MOST_SECONDS_LOST && !(await isWritten()); ++waited) await tab.play(1);
-  assert.deepEqual(await tab.errors(), [], 'the game plays on');
-  assert.ok(waited < MOST_SECONDS_LOST, 'play was written without the page being hidden');
-  await tab.play(PLAY_BEFORE_THE_END);
-
-  // The renderer ends: nothing more reaches the storage, not even the write that hiding the page makes.
-  const left = await tab.storedText();
-  const endedAt = await tab.evaluate(() => {
-    Storage.prototype.setItem = Storage.prototype.removeItem = () => {};
-    return Date.now();
-  });
-  await tab.close();
-  const values = JSON.parse(JSON.parse(left).BrindleKiln);
-  const secondsLost = (endedAt + MS_BEFORE_1970 - Number(JSON.parse(values[LEAVING_TIME])) / TICKS_PER_MS) / 1000;
-  assert.ok(secondsLost >= 0 && secondsLost <= MOST_SECONDS_LOST, `the last write was ${secondsLost} s before the end`);
-  assert.equal(values.FirstMachine_CompletedQuest, 'true', 'what was written stays written');
-
-  const again = await startedTab(phone);
-  assert.equal((await again.saved()).inventory, values.inventory, 'it goes on from what was left');
-  assert.deepEqual(await again.errors(), []);
 });
