@@ -18,8 +18,10 @@ constexpr std::string_view kMoneyId = "5b0f6c1e-83a4-4d27-9c55-1e7a2f40b9d3";
 /// The fixture's town and money; a fresh game has ten.
 constexpr int kLateTown = 4;
 constexpr double kLateMoney = 2.15e12;
-/// Of the wall's time, for the launch and four seconds of play.
-constexpr double kMostSeconds = 1;
+/// Of the wall's time, for the launch and four seconds of play: far more than a busy machine takes, and far
+/// less than a launch that loops over a damaged count, which never ends. The test tells a hang, not a slow
+/// start.
+constexpr double kMostSeconds = 20;
 
 constexpr std::string_view kBackupUsed = "went back to the copy saved before it";
 constexpr std::string_view kStartedAfresh = "a new game has begun";

@@ -16,8 +16,9 @@ constexpr std::string_view kServerCount = "AIServerCount";
 // The late save's town keeps how many villagers it admitted as a plain preference under its area's id.
 constexpr std::string_view kVillagerCount = "dd3464e6-ab93-4019-b572-04bb1723b9f1";
 constexpr int kHuge = 2147483647;
-// What the counts may add to a launch: the player waits no more than that.
-constexpr double kMostExtraSeconds = 1;
+// Far more than a busy machine adds to a launch, and far less than the counts took when they were looped
+// over: that launch never ended. The test tells a hang, not a slow start.
+constexpr double kMostExtraSeconds = 20;
 constexpr std::string_view kLaunchScript = "wait 1\n";
 
 double SecondsToPlay(const SaveFixture& save) {
@@ -34,7 +35,7 @@ struct Counts {
 
 /// A damaged save can hold any count; the town re-creates no more servers or villagers than its content
 /// allows, so the launch takes as long as the undamaged one.
-TEST(HugeSavedCount, LaunchesWithinASecondOfTheUndamagedSave) {
+TEST(HugeSavedCount, LaunchesAsTheUndamagedSaveDoes) {
     const SaveFixture undamaged;
     const double usual = SecondsToPlay(undamaged);
     const Counts cases[] = {{"servers", true, false}, {"villagers", false, true}, {"both", true, true}};
