@@ -159,9 +159,12 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
         }
         EXPECT_GE(restored["Gem"], window.Least("Gem"));
         EXPECT_LE(restored["Gem"], window.Most("Gem")) << "a spent gem came back";
-        const double away = static_cast<double>(now - restart.front()["leftAt"].get<std::int64_t>());
-        EXPECT_LE(away, (kMostLostSeconds + kTraceSeconds) * TimeSpan::kTicksPerSecond)
-            << "the next welcome back pays for time spent playing";
+        // A game killed before its first write starts afresh, with no absence to pay.
+        if (const auto leftAt = restart.front()["leftAt"].get<std::int64_t>(); leftAt != 0) {
+            EXPECT_LE(static_cast<double>(now - leftAt),
+                      (kMostLostSeconds + kTraceSeconds) * TimeSpan::kTicksPerSecond)
+                << "the next welcome back pays for time spent playing";
+        }
     }
 }
 
