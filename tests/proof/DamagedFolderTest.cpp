@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Preferences.hpp"
 #include "tests/proof/SaveFixture.hpp"
 
 namespace brindle {
@@ -61,6 +62,13 @@ const Case kCases[] = {
      true, kBackupUsed},
     {"replaced by a list", [](auto& save, auto& late) { Backed(save, late)->Write("[]"); }, true,
      kBackupUsed},
+    {"a byte changed in a key's name",
+     [](auto& save, auto& late) {
+         std::string text = Preferences::SignedText(late);
+         text[text.find(kMoneyId) + 3] ^= 1;
+         Backed(save, late)->Write(text);
+     },
+     true, kBackupUsed},
     {"money that is no number",
      [](auto& save, auto& late) {
          Backed(save, late)->Write(Edited(late, [](Json&, Json& values) {

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/FileDigests.hpp"
 #include "engine/core/LaunchLocal.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/PreferenceStorage.hpp"
@@ -61,6 +62,30 @@ std::string Dump(const PreferenceValues& values) {
     return values.dump(2, ' ', false, PreferenceValues::error_handler_t::replace) + "\n";
 }
 
+/// The stored text's last member: a digest of the values before it. A byte changed in a key's name would
+/// otherwise read as a key of its own, and the value that it named as one never saved.
+constexpr std::string_view kDigestKey = "preferences-digest";
+
+std::string DigestOf(const PreferenceValues& values) {
+    return fmt::format("{:08x}", FileDigest(Dump(values)));
+}
+
+/// The text to store: the values' own, and their digest after them.
+std::string Signed(PreferenceValues values) {
+    values[std::string(kDigestKey)] = DigestOf(values);
+    return Dump(values);
+}
+
+/// Takes the digest out of values read, and refuses them if it is not theirs. A text written before digests
+/// has none, and is taken as it is.
+void CheckDigest(PreferenceValues& values) {
+    const auto digest = values.find(std::string(kDigestKey));
+    if (digest == values.end()) return;
+    const std::string told = digest->is_string() ? digest->get<std::string>() : std::string();
+    values.erase(digest);
+    if (told != DigestOf(values)) throw std::runtime_error("they do not match the digest written with them");
+}
+
 PreferenceValues ParsePreferences(const std::string& text) {
     std::vector<std::string> keys;
     const auto refuseNestingAndTwins = [&keys](int depth, auto event, const PreferenceValues& parsed) {
@@ -77,6 +102,7 @@ PreferenceValues ParsePreferences(const std::string& text) {
     try {
         PreferenceValues values = PreferenceValues::parse(text, refuseNestingAndTwins);
         if (!values.is_object()) throw std::runtime_error("they are not a JSON object");
+        CheckDigest(values);
         return values;
     } catch (const PreferenceValues::parse_error& failure) {
         // The reader's own message says where, in lines and columns, between its tag and what it last read.
@@ -186,9 +212,8 @@ bool Preferences::Flush() {
     try {
         if (state.isBlocked && !TryUnblock())
             throw std::runtime_error("unreadable preferences are in the way");
-        std::string text = Dump(state.values);
-        state.storage->Write(text, state.isDamaged);
-        state.stored = std::move(text);
+        state.storage->Write(Signed(state.values), state.isDamaged);
+        state.stored = Dump(state.values);
         ++state.writes;
         if (std::exchange(state.isFailing, false)) Log::Info("Progress is being saved again.");
         return true;
@@ -206,6 +231,10 @@ bool Preferences::IsChanged() {
 
 int Preferences::Writes() {
     return preferences->writes;
+}
+
+std::string Preferences::SignedText(std::string_view text) {
+    return Signed(ParsePreferences(std::string(text)));
 }
 
 void Preferences::NoteDamage() {

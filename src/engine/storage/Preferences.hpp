@@ -50,6 +50,9 @@ public:
     /// How many writes reached the device in this launch.
     static int Writes();
 
+    /// Preferences stored as `text` as a write now stores them, with the digest that a launch checks.
+    static std::string SignedText(std::string_view text);
+
     /// For whoever finds a stored value unusable. Until the launch goes on from a whole copy, writes leave
     /// the previous copy as it is, since it may be the last whole one.
     static void NoteDamage();
