@@ -66,14 +66,16 @@ std::string Dump(const PreferenceValues& values) {
 /// otherwise read as a key of its own, and the value that it named as one never saved.
 constexpr std::string_view kDigestKey = "preferences-digest";
 
-std::string DigestOf(const PreferenceValues& values) {
-    return fmt::format("{:08x}", FileDigest(Dump(values)));
+std::string DigestOf(const std::string& text) {
+    return fmt::format("{:08x}", FileDigest(text));
 }
 
-/// The text to store: the values' own, and their digest after them.
-std::string Signed(PreferenceValues values) {
-    values[std::string(kDigestKey)] = DigestOf(values);
-    return Dump(values);
+/// The text to store: the values' own `text`, as `Dump` gives it, and their digest after them.
+std::string Signed(const std::string& text) {
+    const std::string digest = fmt::format("\"{}\": \"{}\"", kDigestKey, DigestOf(text));
+    // A dump ends in "\n}\n", or is "{}\n" when it holds nothing.
+    if (text == "{}\n") return "{\n  " + digest + "\n}\n";
+    return text.substr(0, text.size() - 3) + ",\n  " + digest + "\n}\n";
 }
 
 /// Takes the digest out of values read, and refuses them if it is not theirs. A text written before digests
@@ -83,7 +85,8 @@ void CheckDigest(PreferenceValues& values) {
     if (digest == values.end()) return;
     const std::string told = digest->is_string() ? digest->get<std::string>() : std::string();
     values.erase(digest);
-    if (told != DigestOf(values)) throw std::runtime_error("they do not match the digest written with them");
+    if (told != DigestOf(Dump(values)))
+        throw std::runtime_error("they do not match the digest written with them");
 }
 
 PreferenceValues ParsePreferences(const std::string& text) {
@@ -212,8 +215,9 @@ bool Preferences::Flush() {
     try {
         if (state.isBlocked && !TryUnblock())
             throw std::runtime_error("unreadable preferences are in the way");
-        state.storage->Write(Signed(state.values), state.isDamaged);
-        state.stored = Dump(state.values);
+        std::string text = Dump(state.values);
+        state.storage->Write(Signed(text), state.isDamaged);
+        state.stored = std::move(text);
         ++state.writes;
         if (std::exchange(state.isFailing, false)) Log::Info("Progress is being saved again.");
         return true;
@@ -234,7 +238,7 @@ int Preferences::Writes() {
 }
 
 std::string Preferences::SignedText(std::string_view text) {
-    return Signed(ParsePreferences(std::string(text)));
+    return Signed(Dump(ParsePreferences(std::string(text))));
 }
 
 void Preferences::NoteDamage() {
