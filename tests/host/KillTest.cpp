@@ -146,22 +146,30 @@ TEST(Kills, CostNoMoreThanTheLastThirtySecondsAndPayNoAbsenceTwice) {
         const Json& restored = restart.back();
 
         EXPECT_GE(restored["town"], window.Before()["town"]);
+        // The kill may come between a frame's write and its line: then the save is newer than every line, and
+        // what it holds may have been spent on what no line saw yet.
+        const std::int64_t savedAt = restart.front()["leftAt"].get<std::int64_t>();
+        const bool isNewerThanTrace = savedAt > window.Last()["now"].get<std::int64_t>();
         // Only the town's own progress counts while the player is in it; a move resets it.
         if (window.IsInOneTown() && restored["town"] == window.Last()["town"]) {
+            const Json& floor = isNewerThanTrace ? window.Last() : window.Before();
             for (const char* key : {"levels", "quests", "hunt", "gear"}) {
-                EXPECT_GE(restored[key], window.Before()[key]) << key;
+                EXPECT_GE(restored[key], floor[key]) << key;
             }
             for (const char* key : {"Money", "Coin", "Star"}) {
+                if (isNewerThanTrace) continue;
                 EXPECT_GE(restored[key].get<double>(), window.Least(key) * kAmountsHeld)
                     << key << " came back as " << restored.dump() << "\nafter the 30 seconds from "
                     << window.Before().dump() << "\nto " << window.Last().dump();
             }
         }
-        EXPECT_GE(restored["Gem"], window.Least("Gem"));
-        EXPECT_LE(restored["Gem"], window.Most("Gem")) << "a spent gem came back";
+        if (!isNewerThanTrace) {
+            EXPECT_GE(restored["Gem"], window.Least("Gem"));
+            EXPECT_LE(restored["Gem"], window.Most("Gem")) << "a spent gem came back";
+        }
         // A game killed before its first write starts afresh, with no absence to pay.
-        if (const auto leftAt = restart.front()["leftAt"].get<std::int64_t>(); leftAt != 0) {
-            EXPECT_LE(static_cast<double>(now - leftAt),
+        if (savedAt != 0) {
+            EXPECT_LE(static_cast<double>(now - savedAt),
                       (kMostLostSeconds + kTraceSeconds) * TimeSpan::kTicksPerSecond)
                 << "the next welcome back pays for time spent playing";
         }
