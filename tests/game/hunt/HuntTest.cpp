@@ -4,6 +4,7 @@
 #include "engine/scene/Library.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/visual/Camera.hpp"
 #include "game/foundation/hubs/GameEvents.hpp"
@@ -329,6 +330,39 @@ TEST_F(Hunt, TheRangersRowPointsOnWhileRangersWaitBeyondItsEdge) {
     EXPECT_FALSE(points());
     Script(fmt::format("drag {} {} {} {} 0.3\nwait 1.5", row.min.x + 40, y, row.max.x - 40, y));
     EXPECT_TRUE(points());
+}
+
+// A squat screen gives the interface more of its height. Whatever the shape, and after the screen changes,
+// the waiting vehicle stands wholly between the area's name and START.
+TEST_F(Hunt, TheWaitingVehicleStandsClearOfTheAreasNameAndOfStartOnEveryScreen) {
+    const std::vector<glm::ivec2> screens{{768, 1024}, {540, 960}, {540, 1170}, {540, 1260}, {768, 1024}};
+    Device();
+    Screen::SetPixels(screens.front());
+    EnterHunt();
+    for (const glm::ivec2 pixels : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Screen::SetPixels(pixels);
+        RunFor(1);
+        const Camera& camera = Manager().ZombieHuntCamera();
+        const float nameBottom = Rect::Of(At("Interface/Hunt/AreaName")).ScreenBox().min.y;
+        const float startTop = The<ZombieHuntUI>().StartButton().GetRect().ScreenBox().max.y;
+        // The pickup's corners, from its wheels to its roof: it points up the road, along x.
+        float top = -kDeadly;
+        float bottom = kDeadly;
+        for (const float x : {-1.8F, 1.8F}) {
+            for (const float y : {0.0F, 1.6F}) {
+                for (const float z : {-1.0F, 1.0F}) {
+                    const float seen = camera.WorldToScreen(Carriage() + Vec3(x, y, z)).y;
+                    top = std::max(top, seen);
+                    bottom = std::min(bottom, seen);
+                }
+            }
+        }
+        // Closer than a third of its own height, it looks as if it sat on START.
+        const float clearance = (top - bottom) / 3;
+        EXPECT_GT(nameBottom - top, clearance);
+        EXPECT_GT(bottom - startTop, clearance);
+    }
 }
 
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {

@@ -1,5 +1,7 @@
 #include "game/hunt/run/ZombieHuntManager.hpp"
 
+#include <utility>
+
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Designer.hpp"
 #include "engine/visual/Camera.hpp"
@@ -20,6 +22,8 @@ namespace {
 constexpr std::string_view kVehiclePositionKey = "vehicle_position";
 constexpr float kDrivingCameraY = 12.5F;
 constexpr float kCameraSeconds = 0.5F;
+/// How high a vehicle's middle stands over its wheels' foot.
+constexpr float kVehicleMiddle = 0.8F;
 constexpr float kWinDelaySeconds = 0.5F;
 
 }  // namespace
@@ -73,13 +77,13 @@ void ZombieHuntManager::OnEnable() {
 
 // A wave walks straight at the vehicle, so those who gather round it ease apart rather than into one heap.
 void ZombieHuntManager::Update() {
+    FrameWaitingVehicle();
     if (Clock::Delta() <= 0) return;
     Zombie::fighting.ForEach([this](Zombie& zombie) { _herd.Add(zombie.Self()); });
     _herd.EaseApart(Clock::Delta());
 }
 
 void ZombieHuntManager::Start() {
-    _cameraInitialY = zombieHuntCamera->Self().LocalPosition().y;
     LoadVehiclePosition();
     _zombieHuntUI->Initialize(*this, [this] { StartGame(); });
     _zombieHuntProgress->InitializeProgress();
@@ -219,8 +223,35 @@ void ZombieHuntManager::SaveLevelProgress() const {
     _zombieHuntProgress->Levels().Save();
 }
 
+void ZombieHuntManager::CenterCameraY_OnEnableInventory() {
+    _isCameraWaiting = true;
+    TweenCameraY(_cameraInitialY);
+}
+
 void ZombieHuntManager::CenterCameraY_OnDisableInventory() {
+    _isCameraWaiting = false;
     TweenCameraY(kDrivingCameraY);
+}
+
+// Waiting, the vehicle stands halfway between the area's name and START. A squat screen gives the interface
+// more of its height, so there the camera comes down further. It is found again when the screen changes, a
+// frame later, since the interface is laid out for a new screen at the end of the frame.
+void ZombieHuntManager::FrameWaitingVehicle() {
+    if (Screen::Size() == _framedFor) return;
+    if (Screen::Size() != std::exchange(_laidOutFor, Screen::Size())) return;
+    _framedFor = Screen::Size();
+    Camera& camera = *zombieHuntCamera;
+    // The camera rides with the vehicle; rising by one shows it as a point one lower would be shown.
+    const Vec3 vehicle = vehicleController->Position() + Vec3(0, kVehicleMiddle, 0);
+    const float seen = camera.WorldToScreen(vehicle).y;
+    const float pointsPerRise = seen - camera.WorldToScreen(vehicle - Vec3(0, 1, 0)).y;
+    const float rise = (seen - _zombieHuntUI->WaitingHeight()) / pointsPerRise;
+    _cameraInitialY = camera.Self().LocalPosition().y + rise;
+    if (!_isCameraWaiting) return;
+    _cameraTween.Stop();
+    Vec3 at = camera.Self().LocalPosition();
+    at.y = _cameraInitialY;
+    camera.Self().SetLocalPosition(at);
 }
 
 // The local height, because the rig that carries the camera may be shaking.

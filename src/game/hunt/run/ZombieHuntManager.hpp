@@ -73,7 +73,7 @@ public:
     void HideVehicleHealthbar() const;
     void AddExperience() const;
     void SaveLevelProgress() const;
-    void CenterCameraY_OnEnableInventory() { TweenCameraY(_cameraInitialY); }
+    void CenterCameraY_OnEnableInventory();
     Vec2 GetVehicleScreenPosition() const;
     Camera& ZombieHuntCamera() const { return *zombieHuntCamera; }
     ZombieHuntUI& HuntUI() const { return *_zombieHuntUI; }
@@ -104,6 +104,7 @@ private:
     void DisableFuelPopup(BigAmount amount) const;
     void SetVignette() const;
     void TweenCameraY(float y);
+    void FrameWaitingVehicle();
     void CenterCameraY_OnDisableInventory();
     void OpenPendingChest();
     void ActivateTotalCollectPanel_OnWin() const;
@@ -157,6 +158,11 @@ private:
 
     Ref<Vehicle> _currentVehicle;
     float _cameraInitialY = 0;
+    /// The screen that the waiting camera's height was found for, and the one that the interface was last
+    /// seen on.
+    Vec2 _framedFor{0};
+    Vec2 _laidOutFor{0};
+    bool _isCameraWaiting = true;
     Tween _cameraTween;
     RoutineHandle _winDelay;
     bool _isInForcedCombat = false;

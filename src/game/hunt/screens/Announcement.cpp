@@ -2,6 +2,7 @@
 
 #include "engine/scene/Designer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Rect.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace brindle {
@@ -37,6 +38,10 @@ void Announcement::Clear() {
 
 bool Announcement::IsVisible() const {
     return group->Alpha() > kFaintestAlpha;
+}
+
+Box2 Announcement::ScreenBox() const {
+    return group->GetRect().ScreenBox();
 }
 
 }  // namespace brindle

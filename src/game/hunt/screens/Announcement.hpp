@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/motion/Tween.hpp"
 
 namespace brindle {
@@ -20,6 +21,8 @@ public:
     void Play(std::string_view line);
     void Clear();
     bool IsVisible() const;
+    /// Where its line stands on the screen, shown or not.
+    Box2 ScreenBox() const;
 
 private:
     Ref<CanvasGroup> group;

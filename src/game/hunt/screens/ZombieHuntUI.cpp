@@ -109,6 +109,10 @@ void ZombieHuntUI::UpdateUI_OnStartGame() {
     DisableInventory();
 }
 
+float ZombieHuntUI::WaitingHeight() const {
+    return (introduceAreaUI.ScreenBox().min.y + startButton->GetRect().ScreenBox().max.y) / 2;
+}
+
 void ZombieHuntUI::AddListenerToStartButton(const Owner& owner, std::function<void()> action) const {
     startButton->OnClick.Clear();
     startButton->OnClick.Add(owner, std::move(action));

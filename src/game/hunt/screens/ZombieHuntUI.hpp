@@ -39,6 +39,9 @@ public:
 
     void UpdateUI_OnStartGame();
     Button& StartButton() const { return *startButton; }
+    /// The screen's height halfway between the area's name and START, where a waiting vehicle is clear of
+    /// both.
+    float WaitingHeight() const;
     void AddListenerToStartButton(const Owner& owner, std::function<void()> action) const;
     void SetStartButtonInteractable(bool interactable) const;
     void ActivateStartButton(bool active) const;
