@@ -110,7 +110,7 @@ for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(E
   const fresh = await measure(browser);
   const late = await measure(browser, lateSave);
   await browser.close();
-  console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(2)} MB (1.34 at most)`);
+  console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(3)} MB (1.34 at most)`);
   console.log(`${engine}: second start over the wire: ${(starts.second / KILOBYTE).toFixed(1)} kB`);
   console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
   console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);

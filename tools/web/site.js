@@ -11,6 +11,9 @@ import { ROOT, SITE } from './places.js';
 
 const ART = path.join(ROOT, 'build/art');
 const PAGE_ART = ['icon-180.png', 'icon-192.png', 'icon-512.png', 'font.ttf'];
+// The page's own files that the game reads too: the pack holds their digests and leaves their bytes to the copy that
+// the page fetches (src/host/web/page/download.js), so that they are downloaded once.
+const FROM_PAGE = new Set(['art/font.ttf']);
 const SERVICE_WORKER = 'service-worker.js';
 // What a browser fetches only to install the game, with a network, and never to start it.
 const FOR_INSTALLING = new Set(['icon-180.png', 'icon-512.png', 'manifest.webmanifest']);
@@ -26,11 +29,47 @@ function listFiles(folder, prefix) {
   });
 }
 
+/** Content as the game reads it, without the comments and the spaces that are there for whoever edits it. */
+function squeezed(text) {
+  let out = '';
+  for (let at = 0; at < text.length; ++at) {
+    const char = text[at];
+    if (char === '"') {
+      const end = stringEnd(text, at);
+      out += text.slice(at, end);
+      at = end - 1;
+    } else if (char === '/' && text[at + 1] === '/') {
+      at = endOf(text, '\n', at);
+    } else if (char === '/' && text[at + 1] === '*') {
+      at = endOf(text, '*/', at + 2);
+    } else if (!/\s/.test(char)) {
+      out += char;
+    }
+  }
+  return out;
+}
+
+/** The last place of the first `mark` from `from` on, or the text's end. */
+function endOf(text, mark, from) {
+  const at = text.indexOf(mark, from);
+  return at < 0 ? text.length : at + mark.length - 1;
+}
+
+/** Where the string that opens at `start` ends, past its closing quote. */
+function stringEnd(text, start) {
+  let at = start + 1;
+  while (at < text.length && text[at] !== '"') at += text[at] === '\\' ? 2 : 1;
+  return at + 1;
+}
+
 /** The format that src/host/web/ContentPack.hpp describes, with the digests that the game checks the files against. */
 function pack(files) {
-  const read = files.map(([name, file]) => [name, fs.readFileSync(file)]);
-  read.push(['.digests', Buffer.from(digestList(read))]);
-  return Buffer.concat(read.flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), bytes]));
+  const read = files.map(([name, file]) => {
+    const bytes = fs.readFileSync(file);
+    return [name, name.endsWith('.json') ? Buffer.from(squeezed(bytes.toString('utf8'))) : bytes];
+  });
+  const packed = [...read.filter(([name]) => !FROM_PAGE.has(name)), ['.digests', Buffer.from(digestList(read))]];
+  return Buffer.concat(packed.flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), bytes]));
 }
 
 // Compressed once, as hard as each format goes, since a phone downloads them at every new build.

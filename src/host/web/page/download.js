@@ -1,4 +1,8 @@
-// The game's three large files, which belong together: all are asked for under one build's version.
+// The game's three large files, which belong together: all are asked for under one build's version. The font is the
+// page's as well as the game's, so it is fetched once, for both: the pack leaves it out (tools/web/site.js).
+
+const FONT = 'font.ttf';
+const FONT_IN_PACK = 'art/font.ttf';
 
 async function fetchWhole(url, size, onBytes) {
   const response = await fetch(url);
@@ -15,12 +19,37 @@ async function fetchWhole(url, size, onBytes) {
   return bytes;
 }
 
+/** The font's bytes, which the page's own words take up as soon as they arrive. */
+async function fetchFont() {
+  const response = await fetch(FONT);
+  if (!response.ok) throw new Error(`${FONT}: ${response.status}`);
+  const bytes = new Uint8Array(await response.arrayBuffer());
+  // A browser that cannot take it keeps its own font for the page's words; the game draws its own.
+  new FontFace('Game', bytes).load().then((face) => document.fonts.add(face), () => {});
+  return bytes;
+}
+
+/** The pack as the game reads it: as it was downloaded, and the font in the pack's form. */
+export function withFont(pack, font) {
+  const head = new TextEncoder().encode(`${FONT_IN_PACK}\n${font.length}\n`);
+  const whole = new Uint8Array(pack.length + head.length + font.length);
+  whole.set(pack);
+  whole.set(head, pack.length);
+  whole.set(font, pack.length + head.length);
+  return whole;
+}
+
 /** Reports progress from 0 to 1. The sizes come from the build, since a server's are of the compressed files. */
 export async function downloadGame(onProgress) {
   const { version, sizes } = await (await fetch('build.json', { cache: 'no-cache' })).json();
   const total = sizes['game.wasm'] + sizes['game.pack'];
   let received = 0;
   const fetchFile = (name) => fetchWhole(`${name}?${version}`, sizes[name], (count) => onProgress((received += count) / total));
-  const [script, wasmBinary, pack] = await Promise.all([import(`./game.js?${version}`), fetchFile('game.wasm'), fetchFile('game.pack')]);
-  return { version, instantiate: script.default, wasmBinary, pack };
+  const [script, wasmBinary, pack, font] = await Promise.all([
+    import(`./game.js?${version}`),
+    fetchFile('game.wasm'),
+    fetchFile('game.pack'),
+    fetchFont(),
+  ]);
+  return { version, instantiate: script.default, wasmBinary, pack, font };
 }

@@ -1,7 +1,7 @@
 import { connectControls } from './controls.js';
 import { hideCover, showDownloadFailure, showMessage, showProgress, showUnsaved } from './cover.js';
 import { WakeLock, fitCanvas } from './display.js';
-import { downloadGame } from './download.js';
+import { downloadGame, withFont } from './download.js';
 import { Loop } from './loop.js';
 import { clips, endAudio, watchAudio } from './sound.js';
 import { Store } from './store.js';
@@ -85,7 +85,7 @@ function launch(game, pack) {
 }
 
 async function play(download) {
-  const { instantiate, wasmBinary, pack } = download;
+  const { instantiate, wasmBinary, pack, font } = download;
   const game = await instantiate({ wasmBinary, printErr: printLog });
   if (!game._OpenGraphics()) return showMessage('The game needs WebGL 2, which this browser does not offer.');
 
@@ -115,7 +115,7 @@ async function play(download) {
 
   watchAudio();
   fitCanvas(game, canvas);
-  launch(game, pack);
+  launch(game, withFont(pack, font));
   if (loop.hasEnded) return;
   connectControls(game, canvas);
   followPage(game, loop, store);
