@@ -13,6 +13,8 @@ namespace brindle {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Models left out while their meshes wait to be built in a later frame.
+    int waitingModels = 0;
 
     void Count(int drawnTriangles) {
         ++drawCalls;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kClusterTexels = 3 * kClusterTriangles;
 constexpr int kFirstVertexRows = 128;
+/// About a fifth of a busy town's; see `FindInTurn`.
+constexpr int kVerticesPerFrame = 30'000;
 /// Positions are 24-bit fixed point, so a model may reach 2048 units from its origin.
 constexpr float kStepsPerUnit = 4096;
 
@@ -51,6 +53,11 @@ std::unique_ptr<GlTexture> NewVertexTexture(int rows) {
 
 MeshStore::MeshStore() : _vertices(NewVertexTexture(kFirstVertexRows)) {}
 
+const StoredLook* MeshStore::FindInTurn(const ModelRenderer& renderer) {
+    if (renderer.GetTicket().issuer != _issuer && _builtVertices >= kVerticesPerFrame) return nullptr;
+    return &Find(renderer);
+}
+
 const StoredLook& MeshStore::Find(const ModelRenderer& renderer) {
     ModelRenderer::Ticket& ticket = renderer.GetTicket();
     if (ticket.issuer != _issuer) ticket = {_issuer, NumberOf(renderer.Look())};
@@ -80,6 +87,7 @@ const StoredLook& MeshStore::FindMesh(const Model& model, const ModelLook& look)
     Mesh mesh;
     mesh.Add(model, *look.model, look.colors);
     stored = {Upload(mesh.solid), Upload(mesh.glass), Upload(mesh.shadow), {}};
+    _builtVertices += static_cast<int>(mesh.solid.size() + mesh.glass.size() + mesh.shadow.size());
     mesh.ForEachSeen([&](const MeshVertex& vertex) { stored.bounds.Include(vertex.position); });
     return stored;
 }

@@ -35,6 +35,12 @@ public:
     /// Both build what is not stored yet, which may change the bound framebuffer and texture.
     const StoredLook& Find(const ModelRenderer& renderer);
     const StoredLook& Find(const ModelLook& look) { return _looks[NumberOf(look)]; }
+    /// As `Find`, but null for a look that is not stored yet once this frame has built its share of vertices.
+    /// A scene's first frames so spread the building of its meshes, where one frame would run it in one long
+    /// loop, which a browser's compiler may swap for faster code while it runs.
+    const StoredLook* FindInTurn(const ModelRenderer& renderer);
+    /// Each frame may build its share afresh.
+    void StartFrame() { _builtVertices = 0; }
 
     const GlTexture& Vertices() const { return *_vertices; }
 
@@ -51,6 +57,7 @@ private:
     int _issuer = ++_lastIssuer;
     std::unique_ptr<GlTexture> _vertices;
     int _usedTexels = 0;
+    int _builtVertices = 0;
     std::map<MeshKey, StoredLook> _meshes;
     std::map<std::vector<const StoredLook*>, int> _lookNumbers;
     std::deque<StoredLook> _looks;

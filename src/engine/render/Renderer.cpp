@@ -30,6 +30,7 @@ public:
           _quads(_pictures, stats) {}
 
     void Draw(const DrawTarget& screen) {
+        _world.StartFrame();
         _interface.Clear();
         Interface::Paint(_interface);
         _pictures.Prepare(_interface);

@@ -52,6 +52,10 @@ WorldPass::WorldPass(DrawStats& stats)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Id(), 0);
 }
 
+void WorldPass::StartFrame() {
+    _meshes.StartFrame();
+}
+
 void WorldPass::Draw(const Camera& camera, const DrawTarget& target) {
     const bool isOnScreen = camera.Target() == nullptr;
     const WorldView view = isOnScreen ? WorldView::OverGround(camera) : ViewOfSubjects(camera);
@@ -87,7 +91,12 @@ void WorldPass::Gather(const WorldView& view, LayerMask layers, float outlinePix
     _list.Clear();
     ModelRenderer::ForEachLive([&](const ModelRenderer& renderer) {
         if (!IsShown(renderer, layers)) return;
-        const StoredLook& look = _meshes.Find(renderer);
+        const StoredLook* stored = _meshes.FindInTurn(renderer);
+        if (!stored) {
+            ++_stats.waitingModels;
+            return;
+        }
+        const StoredLook& look = *stored;
         const JointPoser* poser = renderer.Poser();
         const Mat4 world = renderer.Self().WorldPose().Matrix();
         const Vec3 centre = look.bounds.Center();

@@ -12,7 +12,10 @@ class WorldPass {
 public:
     explicit WorldPass(DrawStats& stats);
 
-    /// What a camera sees, on its background; that of a camera with a texture is transparent.
+    /// Before a frame's first view.
+    void StartFrame();
+    /// What a camera sees, on its background; that of a camera with a texture is transparent. A model seen
+    /// for the first time may wait a frame or two for its mesh to be built.
     void Draw(const Camera& camera, const DrawTarget& target);
     /// One model alone, on nothing.
     void Draw(const ModelLook& look, std::span<const Mat4> matrices, const ModelStyle& style,

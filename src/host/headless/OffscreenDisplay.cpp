@@ -15,6 +15,9 @@
 namespace brindle {
 namespace {
 
+/// Far more than the largest town's meshes take to build.
+constexpr int kMostFramesForAPicture = 100;
+
 /// Made once and never released: the driver does not come back cleanly from being shut down.
 void OpenSharedContext() {
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) return;
@@ -41,7 +44,9 @@ DrawStats OffscreenDisplay::Draw() {
 }
 
 Bitmap OffscreenDisplay::Capture() {
-    Draw();
+    // A picture shows every model, though a new scene's meshes take a few frames to build.
+    DrawStats drawn = Draw();
+    for (int frame = 1; drawn.waitingModels > 0 && frame < kMostFramesForAPicture; ++frame) drawn = Draw();
     Bitmap bitmap = _surface->Read();
     for (glm::u8vec4& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
     return bitmap;

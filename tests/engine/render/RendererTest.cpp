@@ -88,6 +88,36 @@ TEST_F(Rendering, VarietyCostsNoDrawCallsAndWhatIsOutOfViewNoTriangles) {
     EXPECT_EQ(Device().DrawFrame().triangles, alone.triangles);
 }
 
+// A scene's first frames share out the building of its meshes, where one frame would build them all in one
+// long loop, and a picture waits for the last of them.
+TEST_F(Rendering, NewMeshesAreBuiltOverAFewFramesAndAPictureShowsThemAll) {
+    files["Globe.json"] = R"({"type": "Model", "parts": ["ball .3 white sides 40 on 0 0 0"]})";
+    PlayFloor(R"("/Block": {"position": [5, 0, 5], "ModelRenderer": {"model": "Block"}})");
+    // Each a mesh of its own, in a colour of its own, and the block last of all.
+    const auto crowd = [](float red) {
+        for (int number = 0; number < 40; ++number) {
+            auto& globe = Object::Create("Globe").Add<ModelRenderer>();
+            globe.SetModel(&Library::Load<Model>("Globe"));
+            globe.Recolor("white", {red, number / 40.0F, 0});
+            globe.Self().SetPosition({(number % 8) - 4.0F, 0, (number / 8) - 8.0F});
+        }
+        auto& block = Object::Create("Last").Add<ModelRenderer>();
+        block.SetModel(&Library::Load<Model>("Block"));
+        block.Recolor("paint", {0, 0, red});
+        block.Self().SetPosition({0, 0, 6});
+    };
+
+    crowd(0.5F);
+    int frames = 1;
+    EXPECT_GT(Device().DrawFrame().waitingModels, 0);
+    while (Device().DrawFrame().waitingModels > 0) ASSERT_LT(++frames, 40);
+    EXPECT_GE(frames, 3);
+
+    crowd(1);
+    EXPECT_THAT(Seen(0, 6), Shows(0, 0, 255));
+    EXPECT_EQ(Device().DrawFrame().waitingModels, 0);
+}
+
 TEST_F(Rendering, APortraitIsPaintedOnceAndACamerasTextureOnlyWhileShown) {
     files["pictures/Window.json"] = R"({"type": "RenderTexture", "size": 64})";
     PlayFloor(R"("/Studio": {"layer": "Hunt", "/Block": {"ModelRenderer": {"model": "Block"}},
