@@ -4,6 +4,10 @@
 #include "engine/navigation/Footprint.hpp"
 #include "engine/navigation/NavAgent.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Placement.hpp"
+#include "engine/ui/Rect.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/pools/PoolManager.hpp"
 #include "game/settlement/villagers/Villager.hpp"
 #include "game/settlement/zombies/VillagerAreaZombie.hpp"
 #include "game/settlement/zombies/VillagerAreaZombieSpawn.hpp"
@@ -130,6 +134,31 @@ TEST_F(Barracks, EachSleeperLiesOnTheCotItWalkedToAndOnNobodyElses) {
         }
     }
     EXPECT_GT(nights, 0);
+}
+
+// A sale's amount rises over the order bubbles at a busy counter: under one, it would hide what the bubble
+// asks for and the buyer's head.
+TEST_F(Town, ASalesAmountStandsClearOfTheOrderBubbles) {
+    Enter();
+    MakeTownBusy(12, 40);
+    int amounts = 0;
+    for (int glance = 0; glance < kGlances; ++glance) {
+        RunFor(kGlanceSeconds / 2);
+        std::vector<std::pair<Box2, std::string>> bubbles;
+        Scenes::Active().Root().ForEachInChildren<Villager>([&](const Villager& villager) {
+            Object* bubble = villager.Self().FindChild("Order/Bubble");
+            if (bubble && bubble->IsActive())
+                bubbles.emplace_back(Rect::Of(*bubble).ScreenBox(), villager.Path());
+        });
+        The<PoolManager>().Self().ForEachInChildren<Text>([&](const Text& text) {
+            if (!text.Self().IsActive() || !text.GetText().starts_with('+')) return;
+            ++amounts;
+            const Box2 amount = text.GetRect().ScreenBox();
+            for (const auto& [bubble, villager] : bubbles)
+                ASSERT_TRUE(IsEmpty(Overlap(amount, bubble))) << text.GetText() << " over " << villager;
+        });
+    }
+    EXPECT_GT(amounts, 0);
 }
 
 }  // namespace
