@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.hpp"
 #include "game/app/Game.hpp"
 #include "host/headless/HeadlessHost.hpp"
 #include "host/native/GameFiles.hpp"
@@ -16,6 +17,10 @@ namespace brindle {
 namespace {
 
 int CheckContent() {
+    // What the game tells of its start is no news to a check; what it finds amiss is.
+    const LogCapture onlyFaults([](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) Log::Print(level, line);
+    });
     Content content(ReadGameFiles());
     HeadlessHost host(content, GameTypes());
     host.Open();
