@@ -85,6 +85,9 @@ void ZombieHuntManager::Update() {
 
 void ZombieHuntManager::Start() {
     LoadVehiclePosition();
+    // For the interface as it has stood since the town showed; again a frame later, once it is surely laid
+    // out.
+    FrameVehicle();
     _zombieHuntUI->Initialize(*this, [this] { StartGame(); });
     _zombieHuntProgress->InitializeProgress();
     TryOfferFuel();
@@ -233,13 +236,18 @@ void ZombieHuntManager::CenterCameraY_OnDisableInventory() {
     TweenCameraY(kDrivingCameraY);
 }
 
-// Waiting, the vehicle stands halfway between the area's name and START. A squat screen gives the interface
-// more of its height, so there the camera comes down further. It is found again when the screen changes, a
-// frame later, since the interface is laid out for a new screen at the end of the frame.
+// The framing is found again when the screen changes, a frame later, since the interface is laid out for a
+// new screen at the end of the frame.
 void ZombieHuntManager::FrameWaitingVehicle() {
     if (Screen::Size() == _framedFor) return;
     if (Screen::Size() != std::exchange(_laidOutFor, Screen::Size())) return;
     _framedFor = Screen::Size();
+    FrameVehicle();
+}
+
+// Waiting, the vehicle stands halfway between the area's name and START. A squat screen gives the interface
+// more of its height, so there the camera comes down further.
+void ZombieHuntManager::FrameVehicle() {
     Camera& camera = *zombieHuntCamera;
     // The camera rides with the vehicle; rising by one shows it as a point one lower would be shown.
     const Vec3 vehicle = vehicleController->Position() + Vec3(0, kVehicleMiddle, 0);

@@ -105,6 +105,7 @@ private:
     void SetVignette() const;
     void TweenCameraY(float y);
     void FrameWaitingVehicle();
+    void FrameVehicle();
     void CenterCameraY_OnDisableInventory();
     void OpenPendingChest();
     void ActivateTotalCollectPanel_OnWin() const;
