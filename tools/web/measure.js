@@ -25,18 +25,23 @@ function laySave([key, text]) {
   if (!localStorage.getItem(key)) localStorage.setItem(key, text);
 }
 
-/** The bytes sent over the wire for a first start, once the game is kept for the next, and for the next. */
-async function measureStarts(browser) {
+/**
+ * The bytes sent over the wire for a first start, once the game is kept for the next, and for the next. A browser
+ * that takes no brotli over plain HTTP, as WebKit here, is told too what the same files come to in brotli, as it
+ * takes them over HTTPS.
+ */
+async function measureStarts(browser, site) {
   const phone = await browser.newPhone();
   const tab = await phone.open();
   await tab.started();
   await tab.keptForOffline(await tab.playedVersion());
-  const first = tab.takeSent().bytes;
+  const { bytes: first, files } = tab.takeSent();
+  const firstInBrotli = files.reduce((sum, name) => sum + site.get(name).br.length, 0);
   await tab.reload();
   await tab.started();
   const second = tab.takeSent().bytes;
   await phone.close();
-  return { first, second };
+  return { first, firstInBrotli, second };
 }
 
 // Times each of the game's frames, and marks those in which it wrote its save, before the game is loaded.
@@ -98,7 +103,8 @@ async function measure(browser, save) {
   return { ...figures, write };
 }
 
-const files = [...readSite().files.values()];
+const site = readSite().files;
+const files = [...site.values()];
 for (const encoding of ['br', 'gzip']) {
   const download = files.reduce((sum, file) => sum + file[encoding].length, 0);
   console.log(`Web site, every file ${encoding === 'br' ? 'in brotli' : 'gzipped'}: ${(download / MEGABYTE).toFixed(2)} MB (2.5 at most)`);
@@ -106,11 +112,12 @@ for (const encoding of ['br', 'gzip']) {
 const lateSave = await readFile(LATE_SAVE, 'utf8');
 for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(ENGINES)) {
   const browser = await openBrowser(engine);
-  const starts = await measureStarts(browser);
+  const starts = await measureStarts(browser, site);
   const fresh = await measure(browser);
   const late = await measure(browser, lateSave);
   await browser.close();
-  console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(3)} MB (1.34 at most)`);
+  const inBrotli = starts.firstInBrotli === starts.first ? '' : `; the same files in brotli, ${(starts.firstInBrotli / MEGABYTE).toFixed(3)} MB`;
+  console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(3)} MB (1.34 at most)${inBrotli}`);
   console.log(`${engine}: second start over the wire: ${(starts.second / KILOBYTE).toFixed(1)} kB`);
   console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
   console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
