@@ -99,7 +99,9 @@ TEST_F(Rendering, NewMeshesAreBuiltOverAFewFramesAndAPictureShowsThemAll) {
             auto& globe = Object::Create("Globe").Add<ModelRenderer>();
             globe.SetModel(&Library::Load<Model>("Globe"));
             globe.Recolor("white", {red, number / 40.0F, 0});
-            globe.Self().SetPosition({(number % 8) - 4.0F, 0, (number / 8) - 8.0F});
+            const int row = number / 8;
+            const int column = number % 8;
+            globe.Self().SetPosition({static_cast<float>(column) - 4, 0, static_cast<float>(row) - 8});
         }
         auto& block = Object::Create("Last").Add<ModelRenderer>();
         block.SetModel(&Library::Load<Model>("Block"));
