@@ -138,8 +138,14 @@ export class Tab {
     return this.#driver.close();
   }
 
-  started() {
-    return this.#until(() => document.getElementById('cover').hidden);
+  /** Waits for the game to show; a game that never does is reported with what its page shows and let out. */
+  async started() {
+    try {
+      return await this.#until(() => document.getElementById('cover').hidden);
+    } catch (error) {
+      const shown = await this.evaluate(() => document.getElementById('message').textContent).catch(() => '');
+      throw new Error(`the game did not start (${error.message}); the page shows "${shown}" and let out: ${(await this.errors()).join(' | ')}`);
+    }
   }
 
   message() {
