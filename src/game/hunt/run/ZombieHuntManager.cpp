@@ -1,5 +1,6 @@
 #include "game/hunt/run/ZombieHuntManager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Clock.hpp"
@@ -20,7 +21,10 @@ namespace brindle {
 namespace {
 
 constexpr std::string_view kVehiclePositionKey = "vehicle_position";
+/// Driving, the camera rises so that more of the road ahead shows; no further than keeps the vehicle this
+/// many screen units over START, which comes back at each stop: about its height.
 constexpr float kDrivingCameraY = 12.5F;
+constexpr float kDrivingOverStart = 200;
 constexpr float kCameraSeconds = 0.5F;
 /// How high a vehicle's middle stands over its wheels' foot.
 constexpr float kVehicleMiddle = 0.8F;
@@ -233,7 +237,7 @@ void ZombieHuntManager::CenterCameraY_OnEnableInventory() {
 
 void ZombieHuntManager::CenterCameraY_OnDisableInventory() {
     _isCameraWaiting = false;
-    TweenCameraY(kDrivingCameraY);
+    TweenCameraY(_drivingCameraY);
 }
 
 // The framing is found again when the screen changes, a frame later, since the interface is laid out for a
@@ -245,21 +249,25 @@ void ZombieHuntManager::FrameWaitingVehicle() {
     FrameVehicle();
 }
 
-// Waiting, the vehicle stands halfway between the area's name and START. A squat screen gives the interface
-// more of its height, so there the camera comes down further.
+// Waiting, the vehicle stands halfway between the area's name and START; driving, clear over START. A squat
+// screen gives the interface more of its height, so there the camera comes down further.
 void ZombieHuntManager::FrameVehicle() {
-    Camera& camera = *zombieHuntCamera;
+    _cameraInitialY = CameraYShowingVehicleAt(_zombieHuntUI->WaitingHeight());
+    _drivingCameraY =
+        std::min(kDrivingCameraY, CameraYShowingVehicleAt(_zombieHuntUI->StartTop() + kDrivingOverStart));
+    _cameraTween.Stop();
+    Vec3 at = zombieHuntCamera->Self().LocalPosition();
+    at.y = _isCameraWaiting ? _cameraInitialY : _drivingCameraY;
+    zombieHuntCamera->Self().SetLocalPosition(at);
+}
+
+float ZombieHuntManager::CameraYShowingVehicleAt(float height) const {
+    const Camera& camera = *zombieHuntCamera;
     // The camera rides with the vehicle; rising by one shows it as a point one lower would be shown.
     const Vec3 vehicle = vehicleController->Position() + Vec3(0, kVehicleMiddle, 0);
     const float seen = camera.WorldToScreen(vehicle).y;
     const float pointsPerRise = seen - camera.WorldToScreen(vehicle - Vec3(0, 1, 0)).y;
-    const float rise = (seen - _zombieHuntUI->WaitingHeight()) / pointsPerRise;
-    _cameraInitialY = camera.Self().LocalPosition().y + rise;
-    if (!_isCameraWaiting) return;
-    _cameraTween.Stop();
-    Vec3 at = camera.Self().LocalPosition();
-    at.y = _cameraInitialY;
-    camera.Self().SetLocalPosition(at);
+    return camera.Self().LocalPosition().y + ((seen - height) / pointsPerRise);
 }
 
 // The local height, because the rig that carries the camera may be shaking.

@@ -106,6 +106,8 @@ private:
     void TweenCameraY(float y);
     void FrameWaitingVehicle();
     void FrameVehicle();
+    /// The camera's height at which the vehicle's middle stands at that height of the screen.
+    float CameraYShowingVehicleAt(float height) const;
     void CenterCameraY_OnDisableInventory();
     void OpenPendingChest();
     void ActivateTotalCollectPanel_OnWin() const;
@@ -159,6 +161,7 @@ private:
 
     Ref<Vehicle> _currentVehicle;
     float _cameraInitialY = 0;
+    float _drivingCameraY = 0;
     /// The screen that the waiting camera's height was found for, and the one that the interface was last
     /// seen on.
     Vec2 _framedFor{0};

@@ -110,7 +110,11 @@ void ZombieHuntUI::UpdateUI_OnStartGame() {
 }
 
 float ZombieHuntUI::WaitingHeight() const {
-    return (introduceAreaUI.ScreenBox().min.y + startButton->GetRect().ScreenBox().max.y) / 2;
+    return (introduceAreaUI.ScreenBox().min.y + StartTop()) / 2;
+}
+
+float ZombieHuntUI::StartTop() const {
+    return startButton->GetRect().ScreenBox().max.y;
 }
 
 void ZombieHuntUI::AddListenerToStartButton(const Owner& owner, std::function<void()> action) const {

@@ -42,6 +42,8 @@ public:
     /// The screen's height halfway between the area's name and START, where a waiting vehicle is clear of
     /// both.
     float WaitingHeight() const;
+    /// The screen's height of START's top, which stays where it is for a run.
+    float StartTop() const;
     void AddListenerToStartButton(const Owner& owner, std::function<void()> action) const;
     void SetStartButtonInteractable(bool interactable) const;
     void ActivateStartButton(bool active) const;
