@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <string_view>
 
 #include "engine/core/Clock.hpp"
 #include "engine/scene/Library.hpp"
@@ -333,46 +335,42 @@ TEST_F(Hunt, TheRangersRowPointsOnWhileRangersWaitBeyondItsEdge) {
 }
 
 // A squat screen gives the interface more of its height. Whatever the shape, and after the screen changes,
-// the waiting vehicle stands wholly between the area's name and START.
+// the waiting vehicle stands wholly between the area's name and START, and a stopped one over START, which
+// comes back at each stop of a run where it stood. Closer than a third of its own height, it looks as if it
+// sat on START.
 TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
     const std::vector<glm::ivec2> screens{{768, 1024}, {540, 960}, {540, 1170}, {540, 1260}, {768, 1024}};
-    // Where the pickup shows, from its wheels to its roof: it points up the road, along x.
-    const auto seen = [] {
-        const Camera& camera = Manager().ZombieHuntCamera();
-        Box2 box{Vec2(kDeadly), Vec2(-kDeadly)};
-        for (const float x : {-1.8F, 1.8F}) {
-            for (const float y : {0.0F, 1.6F}) {
-                for (const float z : {-1.0F, 1.0F}) {
-                    const Vec2 corner(camera.WorldToScreen(Carriage() + Vec3(x, y, z)));
-                    box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    const auto startTop = [] { return The<ZombieHuntUI>().StartButton().GetRect().ScreenBox().max.y; };
+    // Where the pickup shows on each screen, from its wheels to its roof: it points up the road, along x.
+    const auto onEachScreen = [&](std::string_view moment, const std::function<void(const Box2&)>& check) {
+        for (const glm::ivec2 pixels : screens) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", moment, pixels.x, pixels.y));
+            Screen::SetPixels(pixels);
+            RunFor(1);
+            const Camera& camera = Manager().ZombieHuntCamera();
+            Box2 box{Vec2(kDeadly), Vec2(-kDeadly)};
+            for (const float x : {-1.8F, 1.8F}) {
+                for (const float y : {0.0F, 1.6F}) {
+                    for (const float z : {-1.0F, 1.0F}) {
+                        const Vec2 corner(camera.WorldToScreen(Carriage() + Vec3(x, y, z)));
+                        box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+                    }
                 }
             }
+            check(box);
         }
-        return box;
     };
-    const auto startTop = [] { return The<ZombieHuntUI>().StartButton().GetRect().ScreenBox().max.y; };
     Device();
     Screen::SetPixels(screens.front());
     EnterHunt();
-    for (const glm::ivec2 pixels : screens) {
-        SCOPED_TRACE(fmt::format("waiting at {}x{}", pixels.x, pixels.y));
-        Screen::SetPixels(pixels);
-        RunFor(1);
-        const Box2 vehicle = seen();
-        // Closer than a third of its own height, it looks as if it sat on START.
-        const float clearance = vehicle.Size().y / 3;
-        EXPECT_GT(Rect::Of(At("Interface/Hunt/AreaName")).ScreenBox().min.y - vehicle.max.y, clearance);
-        EXPECT_GT(vehicle.min.y - startTop(), clearance);
-    }
-    // START comes back at each stop of a run, where it stood.
-    Drive();
-    for (const glm::ivec2 pixels : screens) {
-        SCOPED_TRACE(fmt::format("at a stop at {}x{}", pixels.x, pixels.y));
-        Screen::SetPixels(pixels);
-        RunFor(1);
-        const Box2 vehicle = seen();
+    onEachScreen("waiting", [&](const Box2& vehicle) {
+        const float nameBottom = Rect::Of(At("Interface/Hunt/AreaName")).ScreenBox().min.y;
+        EXPECT_GT(nameBottom - vehicle.max.y, vehicle.Size().y / 3);
         EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
-    }
+    });
+    Drive();
+    onEachScreen("at a stop",
+                 [&](const Box2& vehicle) { EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3); });
 }
 
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {
