@@ -29,7 +29,7 @@ function writePictures(out) {
     write(path.join(out, 'atlas.png'), png);
     write(path.join(out, 'atlas.json'), `${JSON.stringify(index)}\n`);
     write(path.join(out, 'font.ttf'), fs.readFileSync(fontFile));
-    for (const size of [180, 192, 512]) write(path.join(out, `icon-${size}.png`), renderPng(appIcon(), size));
+    for (const size of [32, 180, 192, 512]) write(path.join(out, `icon-${size}.png`), renderPng(appIcon(), size));
     checkBudget('atlas', [png]);
 }
 

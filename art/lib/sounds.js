@@ -25,6 +25,10 @@ const leastPeakOverLoudness = 8;
 // The music, over the whole of its loop: -23 LUFS in the game, a bed 5 LU under the mix, so that a stretch of
 // the town, where effects are seconds apart, is not much quieter than the rest of the game.
 const musicLoudness = -33.5;
+// Vorbis qualities, from -1 to 10: the effects are short and mostly noise and knocks; the music is a mono bed under
+// them, where 3 is as clear on a phone's speaker as 4 and a seventh smaller to download.
+const effectQuality = 0;
+const musicQuality = 3;
 const silence = 0.004;
 
 // -R makes dither and stream numbers repeatable: the same sources bake to the same bytes.
@@ -126,14 +130,14 @@ function renderEffect(recipe) {
         20 * Math.log10(effectPeak) - Math.max(leastPeakOverLoudness, peakOverLoudness - mostLimiting);
     const wanted = Math.min(cueLoudness + loudness - 20 * Math.log10(played), loudest);
     const ceiling = Math.min(effectPeak, gainFor(wanted + mostPeakOverLoudness));
-    return encode(toLoudness(shaped, wanted, measure, ceiling), 22050, 0);
+    return encode(toLoudness(shaped, wanted, measure, ceiling), 22050, effectQuality);
 }
 
 function renderMusic({ beatsPerMinute, bars, swing, effects, voices }) {
     const step = 30 / beatsPerMinute;
     const mixed = renderLayers(voices.map((voice) => ({ ...voice, step, swing })));
     const looped = wrap(treat(mixed, effects), bars * 8 * step);
-    return encode(toLoudness(looped, musicLoudness, loudnessOfWhole, effectPeak), 22050, 4);
+    return encode(toLoudness(looped, musicLoudness, loudnessOfWhole, effectPeak), 22050, musicQuality);
 }
 
 export function bakeSounds() {

@@ -27,8 +27,7 @@ function laySave([key, text]) {
 
 /**
  * The bytes sent over the wire for a first start, once the game is kept for the next, and for the next. A browser
- * that takes no brotli over plain HTTP, as WebKit here, is told too what the same files come to in brotli, as it
- * takes them over HTTPS.
+ * that is sent no brotli is told too what the same files come to in brotli.
  */
 async function measureStarts(browser, site) {
   const phone = await browser.newPhone();
@@ -110,8 +109,10 @@ for (const encoding of ['br', 'gzip']) {
   console.log(`Web site, every file ${encoding === 'br' ? 'in brotli' : 'gzipped'}: ${(download / MEGABYTE).toFixed(2)} MB (2.5 at most)`);
 }
 const lateSave = await readFile(LATE_SAVE, 'utf8');
+// WebKit asks for brotli only over HTTPS, as a phone's browser meets a site.
+const OVER_HTTPS = new Set(['webkit']);
 for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(ENGINES)) {
-  const browser = await openBrowser(engine);
+  const browser = await openBrowser(engine, { isSecure: OVER_HTTPS.has(engine) });
   const starts = await measureStarts(browser, site);
   const fresh = await measure(browser);
   const late = await measure(browser, lateSave);

@@ -19,11 +19,11 @@ export const GAME_HEIGHT = (GAME_WIDTH * VIEWPORT.height) / VIEWPORT.width;
 
 /**
  * Gives `newPhone()`, each with a storage of its own, and `close()`. `engine` is a key of ENGINES. In a browser whose
- * driver `touchesByMouse`, a touch comes as the mouse's pointer events.
+ * driver `touchesByMouse`, a touch comes as the mouse's pointer events. `isSecure` serves the site over HTTPS.
  */
-export async function openBrowser(engine = process.env.BROWSER ?? 'chromium') {
+export async function openBrowser(engine = process.env.BROWSER ?? 'chromium', { isSecure = false } = {}) {
   if (!ENGINES[engine]) throw new Error(`No browser called ${engine}: ${Object.keys(ENGINES).join(', ')}`);
-  const stage = await serveStage();
+  const stage = await serveStage({ isSecure });
   const display = IN_A_WINDOW.has(engine) ? await startDisplay() : null;
   const browser = await ENGINES[engine].launch({ viewport: VIEWPORT, timeout: TIMEOUT, display: display?.name, stage });
   return {

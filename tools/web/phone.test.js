@@ -116,7 +116,9 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   assert.equal((await tab.saved()).IsMusicOn, 'false', 'a wobbly tap counts, and closing the page saves');
 
   assert.deepEqual(await tab.errors(), []);
-  assert.deepEqual(tab.requests().filter((url) => !url.startsWith(browser.baseURL)), []);
+  // The game's script runs from the bytes that the page fetched, under an address of the page's own.
+  const isOwn = (url) => url.startsWith(browser.baseURL) || url.startsWith(`blob:${browser.baseURL}/`);
+  assert.deepEqual(tab.requests().filter((url) => !isOwn(url)), []);
 });
 
 test('the sound stops while the page is hidden and comes back at its level when it is shown', async (t) => {
@@ -170,7 +172,7 @@ test('once played, the game starts again from the phone with no network, and tak
   await tab.started();
   const second = tab.takeSent();
   assert.deepEqual(second.files.filter(isGameFile), [], 'nothing of the game is downloaded again');
-  assert.ok(second.bytes <= PAGE_BYTES, `no more than the page itself: ${second.bytes} bytes`);
+  assert.ok(second.bytes <= PAGE_BYTES, `no more than the page itself: ${second.bytes} bytes (${second.files.join(', ')})`);
 
   tab.setCutOff(true);
   await tab.reload();

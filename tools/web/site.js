@@ -6,15 +6,20 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
+import { minify } from 'terser';
+
 import { digestList } from '../../art/lib/digests.js';
 import { ROOT, SITE } from './places.js';
 
 const ART = path.join(ROOT, 'build/art');
-const PAGE_ART = ['icon-180.png', 'icon-192.png', 'icon-512.png', 'font.ttf'];
+const PAGE_ART = ['icon-32.png', 'icon-180.png', 'icon-192.png', 'icon-512.png', 'font.ttf'];
 // The page's own files that the game reads too: the pack holds their digests and leaves their bytes to the copy that
 // the page fetches (src/host/web/page/download.js), so that they are downloaded once.
 const FROM_PAGE = new Set(['art/font.ttf']);
 const SERVICE_WORKER = 'service-worker.js';
+// Page art that the page asks for under the build's version, as it does the game's files, and hands over to the
+// service worker with them.
+const UNDER_VERSION = ['font.ttf'];
 // What a browser fetches only to install the game, with a network, and never to start it.
 const FOR_INSTALLING = new Set(['icon-180.png', 'icon-512.png', 'manifest.webmanifest']);
 // Where the service worker's source takes in the build it keeps.
@@ -72,6 +77,15 @@ function pack(files) {
   return Buffer.concat(packed.flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), bytes]));
 }
 
+/**
+ * The compiler's script with its local names shortened and its dead code gone, a third smaller: names that the page
+ * or the game reach it by are properties, which keep theirs.
+ */
+async function minified(script) {
+  const { code } = await minify(script, { module: true, ecma: 2020, compress: { passes: 2 }, mangle: true });
+  return Buffer.from(code);
+}
+
 // Compressed once, as hard as each format goes, since a phone downloads them at every new build.
 function writeCompressed(name) {
   const bytes = fs.readFileSync(path.join(SITE, name));
@@ -82,7 +96,7 @@ function writeCompressed(name) {
 
 const gameArt = listFiles(ART, 'art/').filter(([name]) => !name.startsWith('art/icon-'));
 const game = {
-  'game.js': fs.readFileSync(path.join(ROOT, 'build/web/brindle-web.js')),
+  'game.js': await minified(fs.readFileSync(path.join(ROOT, 'build/web/brindle-web.js'), 'utf8')),
   'game.wasm': fs.readFileSync(path.join(ROOT, 'build/web/brindle-web.wasm')),
   'game.pack': pack([...listFiles(path.join(ROOT, 'content'), ''), ...gameArt]),
 };
@@ -99,14 +113,16 @@ fs.writeFileSync(path.join(SITE, 'build.json'), JSON.stringify(build));
 
 // The service worker keeps every file that a start needs, the game's under the version that the page asks for them by.
 // A new build of the game or of the page changes its text, which is how a browser learns of the build.
-const page = fs.readdirSync(SITE).filter((name) => name !== SERVICE_WORKER && !(name in game) && !FOR_INSTALLING.has(name));
+const page = fs
+  .readdirSync(SITE)
+  .filter((name) => name !== SERVICE_WORKER && !(name in game) && !UNDER_VERSION.includes(name) && !FOR_INSTALLING.has(name));
 const stamp = createHash('sha1');
 for (const name of page) stamp.update(fs.readFileSync(path.join(SITE, name)));
 const kept = {
   version: build.version,
   stamp: stamp.digest('hex').slice(0, 12),
   page: page.map((name) => (name === 'index.html' ? './' : name)),
-  game: Object.keys(game),
+  game: [...Object.keys(game), ...UNDER_VERSION],
 };
 const worker = fs.readFileSync(path.join(SITE, SERVICE_WORKER), 'utf8');
 if (!worker.includes(BUILD_MARK)) throw new Error(`${SERVICE_WORKER} has no "${BUILD_MARK}" to fill in`);

@@ -1,13 +1,16 @@
 // The site as the browser tests see it. Each tab opens it under a folder of its own, where the page may be given a
 // script that runs before the game's, the game's pack may fail to arrive, and the network may be cut off; the stage
 // counts the bytes that it sends there. The same server stands in as the proxy of a browser that cannot tell of its
-// own requests, and notes each one to another origin.
+// own requests, and notes each one to another origin. A secure stage serves the site over HTTPS, under a certificate
+// of its own that the browser is told to take, and stands in as the proxy over plain HTTP.
 
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import https from 'node:https';
 import path from 'node:path';
 
-import { SITE } from './places.js';
+import { ROOT, SITE } from './places.js';
 import { isVersioned, listen, readSite, sendFile, servedFile } from './server.js';
 
 const GAME_SCRIPT = '<script type="module"';
@@ -16,7 +19,20 @@ const BAD_GATEWAY = 502;
 // What tells the page and the service worker of a build.
 const BUILD_FILES = new Set(['build.json', 'service-worker.js']);
 
-export async function serveStage() {
+/** A key and a certificate for 127.0.0.1, made once and kept among the build's files. */
+function certificate() {
+  const folder = path.join(ROOT, 'build/web/certificate');
+  const key = path.join(folder, 'key.pem');
+  const cert = path.join(folder, 'cert.pem');
+  if (!fs.existsSync(cert)) {
+    fs.mkdirSync(folder, { recursive: true });
+    const subject = ['-subj', '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1'];
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '3650', '-keyout', key, '-out', cert, ...subject], { stdio: 'ignore' });
+  }
+  return { key: fs.readFileSync(key), cert: fs.readFileSync(cert) };
+}
+
+export async function serveStage({ isSecure = false } = {}) {
   const { files, version } = readSite();
   const page = fs.readFileSync(path.join(SITE, 'index.html'), 'utf8');
   const plans = [];
@@ -30,7 +46,7 @@ export async function serveStage() {
     return files.get(name);
   };
 
-  const server = http.createServer((request, response) => {
+  const answer = (request, response) => {
     const url = new URL(request.url, origin);
     if (url.origin !== origin) {
       strangers.push(url.href);
@@ -48,17 +64,19 @@ export async function serveStage() {
     const sent = sendFile(request, response, { name: file, file: fileFor(plan, file), isForGood: isVersioned(url, plan.version) });
     plan.bytesSent += sent;
     if (sent) plan.filesSent.push(file);
-  });
-  server.on('connect', (request, socket) => {
+  };
+  const server = await listen(isSecure ? https.createServer(certificate(), answer) : http.createServer(answer), '127.0.0.1', 0);
+  const proxy = isSecure ? await listen(http.createServer(answer), '127.0.0.1', 0) : server;
+  proxy.on('connect', (request, socket) => {
     strangers.push(`https://${request.url}/`);
     socket.destroy();
   });
-  await listen(server, '127.0.0.1', 0);
-  origin = `http://127.0.0.1:${server.address().port}`;
+  origin = `${isSecure ? 'https' : 'http'}://127.0.0.1:${server.address().port}`;
 
   return {
     origin,
-    proxy: origin.replace('http://', ''),
+    isSecure,
+    proxy: `127.0.0.1:${proxy.address().port}`,
     /** Every request to another origin that came through as a proxy's. */
     strangers,
     /**
@@ -71,6 +89,6 @@ export async function serveStage() {
       plans.push(plan);
       return { url: `${origin}/tab-${plans.length - 1}/`, plan };
     },
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => Promise.all([...new Set([server, proxy])].map((each) => new Promise((resolve) => each.close(resolve)))),
   };
 }

@@ -53,6 +53,8 @@ async function startSession(capabilities, display) {
 
 export async function launch({ viewport, timeout, display, stage }) {
   const capabilities = {
+    // The secure stage's certificate is its own.
+    acceptInsecureCerts: stage.isSecure,
     'webkitgtk:browserOptions': {
       binary: process.env.WEBKIT_BROWSER ?? findBrowser(),
       // The driver's own setting for a proxy leaves secure requests out.

@@ -1,5 +1,7 @@
-// The game's three large files, which belong together: all are asked for under one build's version. The font is the
-// page's as well as the game's, so it is fetched once, for both: the pack leaves it out (tools/web/site.js).
+// The game's files, which belong together: all are asked for under one build's version. The font is the page's as
+// well as the game's, so it is fetched once, for both: the pack leaves it out (tools/web/site.js). Each is fetched
+// as bytes, which the page then hands to the service worker, since a browser without a cache of its own would
+// otherwise download them a second time for it.
 
 const FONT = 'font.ttf';
 const FONT_IN_PACK = 'art/font.ttf';
@@ -20,9 +22,10 @@ async function fetchWhole(url, size, onBytes) {
 }
 
 /** The font's bytes, which the page's own words take up as soon as they arrive. */
-async function fetchFont() {
-  const response = await fetch(FONT);
-  if (!response.ok) throw new Error(`${FONT}: ${response.status}`);
+async function fetchFont(version) {
+  const url = `${FONT}?${version}`;
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
   const bytes = new Uint8Array(await response.arrayBuffer());
   // A browser that cannot take it keeps its own font for the page's words; the game draws its own.
   new FontFace('Game', bytes).load().then((face) => document.fonts.add(face), () => {});
@@ -46,10 +49,12 @@ export async function downloadGame(onProgress) {
   let received = 0;
   const fetchFile = (name) => fetchWhole(`${name}?${version}`, sizes[name], (count) => onProgress((received += count) / total));
   const [script, wasmBinary, pack, font] = await Promise.all([
-    import(`./game.js?${version}`),
+    fetchWhole(`game.js?${version}`, sizes['game.js'], () => {}),
     fetchFile('game.wasm'),
     fetchFile('game.pack'),
-    fetchFont(),
+    fetchFont(version),
   ]);
-  return { version, instantiate: script.default, wasmBinary, pack, font };
+  const module = URL.createObjectURL(new Blob([script], { type: 'text/javascript' }));
+  const { default: instantiate } = await import(module).finally(() => URL.revokeObjectURL(module));
+  return { version, instantiate, script, wasmBinary, pack, font };
 }

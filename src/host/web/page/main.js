@@ -20,17 +20,22 @@ function vibrate(pattern) {
 
 /**
  * Once the game plays, the service worker keeps it for the next start, which then needs no network. On the first start
- * the page hands it the game's two large files as they arrived, in the cache that it keeps the build in, lest it
- * download them again.
+ * the page hands it the game's files as they arrived, in the cache that it keeps the build in, lest it download them
+ * again.
  */
 const keptBuild = (version) => `${new URL('./', location).href} ${version}`;
 
-async function keepForOffline({ version, wasmBinary, pack }) {
+async function keepForOffline({ version, script, wasmBinary, pack, font }) {
   if (!navigator.serviceWorker) return;
   if (!navigator.serviceWorker.controller) {
     const cache = await caches.open(keptBuild(version));
     const keep = (name, bytes, type) => cache.put(`${name}?${version}`, new Response(bytes, { headers: { 'Content-Type': type } }));
-    await Promise.all([keep('game.wasm', wasmBinary, 'application/wasm'), keep('game.pack', pack, 'application/octet-stream')]);
+    await Promise.all([
+      keep('game.js', script, 'text/javascript'),
+      keep('game.wasm', wasmBinary, 'application/wasm'),
+      keep('game.pack', pack, 'application/octet-stream'),
+      keep('font.ttf', font, 'font/ttf'),
+    ]);
   }
   await navigator.serviceWorker.register('service-worker.js');
 }
@@ -86,7 +91,9 @@ function launch(game, pack) {
 
 async function play(download) {
   const { instantiate, wasmBinary, pack, font } = download;
-  const game = await instantiate({ wasmBinary, printErr: printLog });
+  // The script runs from the bytes that the page fetched, where no file's address can be told from its own: the game
+  // has every file that it needs already.
+  const game = await instantiate({ wasmBinary, locateFile: (name) => name, printErr: printLog });
   if (!game._OpenGraphics()) return showMessage('The game needs WebGL 2, which this browser does not offer.');
 
   const loop = new Loop(game, (error) => fail(error));
