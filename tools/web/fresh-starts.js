@@ -20,9 +20,14 @@ for (let game = 1; game <= games; ++game) {
   }
   const phone = await browser.newPhone();
   const tab = await phone.open();
-  await tab.started();
-  await tab.play(seconds);
-  const [error] = await tab.errors();
+  // A game stopped in its first frame never starts, and says why.
+  const error = await tab.started().then(
+    async () => {
+      await tab.play(seconds);
+      return (await tab.errors())[0];
+    },
+    (failure) => failure.message,
+  );
   if (error) {
     ++stopped;
     console.log(`game ${game}: ${error}`);
