@@ -23,6 +23,7 @@
 #include "game/hunt/zombies/EnemyIndicatorManager.hpp"
 #include "game/hunt/zombies/Zombie.hpp"
 #include "tests/support/Town.hpp"
+#include "tools/playtest/Sight.hpp"
 
 namespace brindle {
 namespace {
@@ -369,8 +370,19 @@ TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
         EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
     });
     Drive();
-    onEachScreen("at a stop",
-                 [&](const Box2& vehicle) { EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3); });
+    onEachScreen("at a stop", [&](const Box2& vehicle) {
+        EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
+        // The bonus of a stop stands over the vehicle, and under the road's progress.
+        Manager().AnnounceOverVehicle("Clear Bonus");
+        RunFor(1.5);
+        const std::vector<SeenText> texts = Sight::Texts();
+        const auto bonus = std::find_if(texts.begin(), texts.end(),
+                                        [](const SeenText& seen) { return seen.text == "Clear Bonus"; });
+        ASSERT_NE(bonus, texts.end());
+        EXPECT_GT(bonus->rect.min.y, vehicle.max.y);
+        EXPECT_LT(bonus->rect.max.y, Rect::Of(At("Interface/Hunt/ProgressArea")).ScreenBox().min.y);
+        The<ZombieHuntUI>().SetEndPhaseText(false);
+    });
 }
 
 TEST_F(Hunt, AnUpgradeAddsItsHealthToTheVehicleAtOnce) {

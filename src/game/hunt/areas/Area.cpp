@@ -147,7 +147,7 @@ void Area::IncreasePieceProgress() {
 void Area::ProcessPiecePhase() {
     _zmManager->OnZombiesCleared.Remove(this, &Area::ProcessPiecePhase);
     _zmManager->HideVehicleHealthbar();
-    _zmManager->HuntUI().SetEndPhaseText(true, "Clear Bonus");
+    _zmManager->AnnounceOverVehicle("Clear Bonus");
     _zmManager->GiveStarReward(clearBonusStars);
 }
 

@@ -75,6 +75,9 @@ public:
     void SaveLevelProgress() const;
     void CenterCameraY_OnEnableInventory();
     Vec2 GetVehicleScreenPosition() const;
+    /// Says the line at the end of a phase over the vehicle, where a squat screen would have it on the
+    /// vehicle.
+    void AnnounceOverVehicle(std::string_view line) const;
     Camera& ZombieHuntCamera() const { return *zombieHuntCamera; }
     ZombieHuntUI& HuntUI() const { return *_zombieHuntUI; }
     ZombieHuntProgress& Progress() const { return *_zombieHuntProgress; }

@@ -1,5 +1,7 @@
 #include "game/hunt/screens/Announcement.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/Designer.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Rect.hpp"
@@ -12,12 +14,16 @@ constexpr float kAnnounceDelaySeconds = 0.5F;
 constexpr float kAnnounceFadeSeconds = 0.75F;
 constexpr float kAnnounceHoldSeconds = 2;
 constexpr float kFaintestAlpha = 0.01F;
+/// Between a raised line's letters and what they stand over.
+constexpr float kOverGap = 16;
 
 }  // namespace
 
 void Announcement::Describe(Fields& fields) {
     fields.Required("group", group);
     fields.Required("text", text);
+    fields.Optional("mostRise", mostRise);
+    fields.Expect(mostRise >= 0, "mostRise", "not below its place");
 }
 
 void Announcement::Play(std::string_view line) {
@@ -30,10 +36,28 @@ void Announcement::Play(std::string_view line) {
                 .Chain(Tween::Alpha(*group, 0, kAnnounceFadeSeconds));
 }
 
+void Announcement::KeepOver(float screenY) {
+    GoHome();
+    Rect& rect = text->GetRect();
+    const Box2 local = rect.LocalBox();
+    const Box2 screen = rect.ScreenBox();
+    const float scale = screen.Size().y / local.Size().y;
+    const float inkBottom = screen.min.y + (text->InkBox().min.y - local.min.y) * scale;
+    const float rise = std::clamp(screenY + kOverGap - inkBottom, 0.0F, mostRise);
+    group->GetRect().SetAnchoredY(*_homeY + rise);
+}
+
 void Announcement::Clear() {
     _fade.Stop();
     group->SetAlpha(0);
     text->SetText("");
+    GoHome();
+}
+
+void Announcement::GoHome() {
+    Rect& rect = group->GetRect();
+    if (!_homeY) _homeY = rect.AnchoredPosition().y;
+    rect.SetAnchoredY(*_homeY);
 }
 
 bool Announcement::IsVisible() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
@@ -17,18 +18,26 @@ class Announcement {
 public:
     void Describe(Fields& fields);
 
-    /// Takes the place of whatever it was showing.
+    /// Takes the place of whatever it was showing, where the line was laid out.
     void Play(std::string_view line);
+    /// Raises the line, by no more than its designer allows, until its letters stand over a height on the
+    /// screen.
+    void KeepOver(float screenY);
     void Clear();
     bool IsVisible() const;
     /// Where its line stands on the screen, shown or not.
     Box2 ScreenBox() const;
 
 private:
+    void GoHome();
+
     Ref<CanvasGroup> group;
     Ref<Text> text;
+    /// Screen units.
+    float mostRise = 0;
 
     Sequence _fade;
+    std::optional<float> _homeY;
 };
 
 }  // namespace brindle

@@ -52,6 +52,8 @@ public:
 
     void SetClearWarningText(bool status);
     void SetEndPhaseText(bool status, std::string_view txt = {});
+    /// The line of the end of a phase stands over that height on the screen, as far as it may rise.
+    void KeepEndPhaseOver(float screenY) { endPhaseUI.KeepOver(screenY); }
     /// Dropped while the last one still shows.
     void IntroduceNewAreaText(std::string_view txt);
     void ClearIntroduceAreaText() { introduceAreaUI.Clear(); }
