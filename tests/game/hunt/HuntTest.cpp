@@ -361,6 +361,22 @@ TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
             check(box);
         }
     };
+    // What is said at a stop stands over the vehicle, and all that is said under the road's progress. Two
+    // lines, once a stage is cleared, find no room for both over the waiting vehicle at 3:4.
+    const auto announced = [this](const std::string& line) {
+        Manager().AnnounceOverVehicle(line);
+        RunFor(1.5);
+        const std::string firstLine = line.substr(0, line.find('\n'));
+        const std::vector<SeenText> texts = Sight::Texts();
+        const auto said = std::find_if(texts.begin(), texts.end(), [&](const SeenText& seen) {
+            return seen.text.starts_with(firstLine);
+        });
+        The<ZombieHuntUI>().SetEndPhaseText(false);
+        if (said == texts.end()) ADD_FAILURE() << "no " << firstLine;
+        const Box2 box = said == texts.end() ? Box2{} : said->rect;
+        EXPECT_LT(box.max.y, Rect::Of(At("Interface/Hunt/ProgressArea")).ScreenBox().min.y) << firstLine;
+        return box;
+    };
     Device();
     Screen::SetPixels(screens.front());
     EnterHunt();
@@ -368,20 +384,12 @@ TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
         const float nameBottom = Rect::Of(At("Interface/Hunt/AreaName")).ScreenBox().min.y;
         EXPECT_GT(nameBottom - vehicle.max.y, vehicle.Size().y / 3);
         EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
+        announced(fmt::format("Stage Cleared!{}", ZombieHuntUI::GetProgressSavedTextData()));
     });
     Drive();
     onEachScreen("at a stop", [&](const Box2& vehicle) {
         EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
-        // The bonus of a stop stands over the vehicle, and under the road's progress.
-        Manager().AnnounceOverVehicle("Clear Bonus");
-        RunFor(1.5);
-        const std::vector<SeenText> texts = Sight::Texts();
-        const auto bonus = std::find_if(texts.begin(), texts.end(),
-                                        [](const SeenText& seen) { return seen.text == "Clear Bonus"; });
-        ASSERT_NE(bonus, texts.end());
-        EXPECT_GT(bonus->rect.min.y, vehicle.max.y);
-        EXPECT_LT(bonus->rect.max.y, Rect::Of(At("Interface/Hunt/ProgressArea")).ScreenBox().min.y);
-        The<ZombieHuntUI>().SetEndPhaseText(false);
+        EXPECT_GT(announced("Clear Bonus").min.y, vehicle.max.y);
     });
 }
 

@@ -196,8 +196,7 @@ void Area::FinishArea() {
 }
 
 void Area::AnnounceCleared(std::string_view headline) const {
-    _zmManager->HuntUI().SetEndPhaseText(
-        true, fmt::format("{}{}", headline, ZombieHuntUI::GetProgressSavedTextData()));
+    _zmManager->AnnounceOverVehicle(fmt::format("{}{}", headline, ZombieHuntUI::GetProgressSavedTextData()));
 }
 
 void Area::Stage::Describe(Fields& fields) {

@@ -22,8 +22,7 @@ constexpr float kOverGap = 16;
 void Announcement::Describe(Fields& fields) {
     fields.Required("group", group);
     fields.Required("text", text);
-    fields.Optional("mostRise", mostRise);
-    fields.Expect(mostRise >= 0, "mostRise", "not below its place");
+    fields.Optional("under", under);
 }
 
 void Announcement::Play(std::string_view line) {
@@ -38,13 +37,17 @@ void Announcement::Play(std::string_view line) {
 
 void Announcement::KeepOver(float screenY) {
     GoHome();
+    if (!under) return;
     Rect& rect = text->GetRect();
     const Box2 local = rect.LocalBox();
     const Box2 screen = rect.ScreenBox();
     const float scale = screen.Size().y / local.Size().y;
-    const float inkBottom = screen.min.y + (text->InkBox().min.y - local.min.y) * scale;
-    const float rise = std::clamp(screenY + kOverGap - inkBottom, 0.0F, mostRise);
-    group->GetRect().SetAnchoredY(*_homeY + rise);
+    const Box2 ink = text->InkBox();
+    const float inkBottom = screen.min.y + (ink.min.y - local.min.y) * scale;
+    const float inkTop = screen.min.y + (ink.max.y - local.min.y) * scale;
+    const float room = under->ScreenBox().min.y - kOverGap - inkTop;
+    const float rise = std::clamp(screenY + kOverGap - inkBottom, 0.0F, std::max(room, 0.0F));
+    group->GetRect().SetAnchoredY(*_homeY + rise / scale);
 }
 
 void Announcement::Clear() {

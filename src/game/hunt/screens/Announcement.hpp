@@ -11,6 +11,7 @@ namespace brindle {
 
 class CanvasGroup;
 class Fields;
+class Rect;
 class Text;
 
 /// A line across the hunt screen that fades in, stays a while and fades out.
@@ -20,8 +21,8 @@ public:
 
     /// Takes the place of whatever it was showing, where the line was laid out.
     void Play(std::string_view line);
-    /// Raises the line, by no more than its designer allows, until its letters stand over a height on the
-    /// screen.
+    /// Raises the line until its letters stand over a height on the screen, as far as there is room under
+    /// what the designer set it under; a line under nothing stays in its place.
     void KeepOver(float screenY);
     void Clear();
     bool IsVisible() const;
@@ -33,8 +34,7 @@ private:
 
     Ref<CanvasGroup> group;
     Ref<Text> text;
-    /// Screen units.
-    float mostRise = 0;
+    Ref<Rect> under;
 
     Sequence _fade;
     std::optional<float> _homeY;
