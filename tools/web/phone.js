@@ -110,6 +110,11 @@ export class Tab {
     return this.#driver.resize(width, height);
   }
 
+  /** A PNG of the page as it shows. */
+  picture(file) {
+    return this.#driver.picture(file);
+  }
+
   evaluate(call, argument) {
     return this.#driver.evaluate(call, argument);
   }

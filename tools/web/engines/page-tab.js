@@ -23,6 +23,10 @@ export class PageTab {
     return this.page.reload();
   }
 
+  picture(file) {
+    return this.page.screenshot({ path: file });
+  }
+
   close() {
     return this.page.close({ runBeforeUnload: true });
   }

@@ -187,6 +187,11 @@ class WebKitTab {
     await this.#phone.driver.manage().window().setRect({ width, height });
   }
 
+  async picture(file) {
+    await this.#phone.choose(this.#window);
+    fs.writeFileSync(file, Buffer.from(await this.#phone.driver.takeScreenshot(), 'base64'));
+  }
+
   press(x, y) {
     return this.#act((actions) => actions.move({ x, y, origin: Origin.VIEWPORT, duration: 0 }).press());
   }
