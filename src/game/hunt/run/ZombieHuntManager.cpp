@@ -28,10 +28,6 @@ constexpr float kDrivingOverStart = 200;
 constexpr float kCameraSeconds = 0.5F;
 /// How high a vehicle's middle stands over its wheels' foot.
 constexpr float kVehicleMiddle = 0.8F;
-/// How far the largest vehicle reaches up the road from its middle, and how high its roof stands.
-constexpr float kVehicleNose = 2.4F;
-constexpr float kVehicleRoof = 2.5F;
-constexpr float kVehicleHalfWidth = 1;
 constexpr float kWinDelaySeconds = 0.5F;
 
 }  // namespace
@@ -58,6 +54,7 @@ void ZombieHuntManager::Describe(Fields& fields) {
     fields.Required("indicatorManager", indicatorManager);
     fields.Required("healthbarCtx", healthbarCtx);
     fields.Required("volume", volume);
+    fields.Required("vehicleReach", vehicleReach);
 }
 
 void ZombieHuntManager::Construct(PoolManager& poolManager, IViewController& viewController,
@@ -288,8 +285,8 @@ void ZombieHuntManager::AnnounceOverVehicle(std::string_view line) const {
     _zombieHuntUI->SetEndPhaseText(true, line);
     // The top of the screen shows the road ahead, so the nose's roof is the highest the vehicle reaches.
     float top = 0;
-    for (const float side : {-kVehicleHalfWidth, kVehicleHalfWidth}) {
-        const Vec3 roof = vehicleController->Position() + Vec3(kVehicleNose, kVehicleRoof, side);
+    for (const float side : {-vehicleReach.z, vehicleReach.z}) {
+        const Vec3 roof = vehicleController->Position() + Vec3(vehicleReach.x, vehicleReach.y, side);
         top = std::max(top, zombieHuntCamera->WorldToScreen(roof).y);
     }
     _zombieHuntUI->KeepEndPhaseOver(top);

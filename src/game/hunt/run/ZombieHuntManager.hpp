@@ -150,6 +150,8 @@ private:
     Ref<EnemyIndicatorManager> indicatorManager;
     ZombieBossHealthbarContext healthbarCtx;
     Ref<Vignette> volume;
+    /// How far the largest vehicle reaches from its middle: up the road, to its roof, and to either side.
+    Vec3 vehicleReach{0};
 
     PoolManager* _poolManager = nullptr;
     IViewController* _viewController = nullptr;
