@@ -26,7 +26,7 @@ const leastPeakOverLoudness = 8;
 // the town, where effects are seconds apart, is not much quieter than the rest of the game.
 const musicLoudness = -33.5;
 // Vorbis qualities, from -1 to 10: the effects are short and mostly noise and knocks; the music is a mono bed under
-// them, where 3 is as clear on a phone's speaker as 4 and a seventh smaller to download.
+// them, a seventh smaller to download at 3 than at 4, where a phone's first start counts every kilobyte.
 const effectQuality = 0;
 const musicQuality = 3;
 const silence = 0.004;
