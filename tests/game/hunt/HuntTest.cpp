@@ -361,8 +361,8 @@ TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
             check(box);
         }
     };
-    // What is said at a stop stands over the vehicle, and all that is said under the road's progress. Two
-    // lines, once a stage is cleared, find no room for both over the waiting vehicle at 3:4.
+    // What is said at a stop or once a stage is cleared stands over the vehicle and under the road's
+    // progress; a stage's two lines, at 3:4, only when they shrink a little.
     const auto announced = [this](const std::string& line) {
         Manager().AnnounceOverVehicle(line);
         RunFor(1.5);
@@ -384,7 +384,9 @@ TEST_F(Hunt, TheVehicleStandsClearOfStartWaitingAndDrivingOnEveryScreen) {
         const float nameBottom = Rect::Of(At("Interface/Hunt/AreaName")).ScreenBox().min.y;
         EXPECT_GT(nameBottom - vehicle.max.y, vehicle.Size().y / 3);
         EXPECT_GT(vehicle.min.y - startTop(), vehicle.Size().y / 3);
-        announced(fmt::format("Stage Cleared!{}", ZombieHuntUI::GetProgressSavedTextData()));
+        const Box2 said =
+            announced(fmt::format("Stage Cleared!{}", ZombieHuntUI::GetProgressSavedTextData()));
+        EXPECT_GT(said.min.y, vehicle.max.y);
     });
     Drive();
     onEachScreen("at a stop", [&](const Box2& vehicle) {
