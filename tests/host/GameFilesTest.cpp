@@ -22,6 +22,8 @@ std::string ListOf(const ContentFiles& files) {
 TEST(FileDigest, IsTheCrcThatTheBuildWrites) {
     EXPECT_EQ(FileDigest("123456789"), 0xCBF43926U);
     EXPECT_EQ(FileDigest(""), 0U);
+    // Past the eight bytes of a step, and with a tail.
+    EXPECT_EQ(FileDigest("The quick brown fox jumps over the lazy dog"), 0x414FA339U);
 }
 
 /// The game reads its own files only once they match what the build wrote of them, so that a decoder never
@@ -56,6 +58,29 @@ TEST(GameFiles, AnyDamageToAShippedFileOrToTheListIsNamed) {
         damaged.damage(files, digests);
         const std::vector<std::string> damage = FindDamage(files, digests);
         EXPECT_THAT(damage, testing::Contains(HasSubstr(damaged.named))) << damaged.what;
+    }
+}
+
+// A start on the web checks the files a share a frame; whatever the share, it finds what one call finds.
+TEST(GameFiles, ACheckAShareAtATimeFindsWhatOneCallFinds) {
+    ContentFiles whole = ReadGameFiles();
+    whole[std::string(kDigestsFile)] = ListOf(whole);
+    for (const std::size_t share : {std::size_t{1}, std::size_t{1000}, std::size_t{256 * 1024}}) {
+        for (const bool isDamaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} bytes a share, {}", share, isDamaged ? "damaged" : "whole"));
+            ContentFiles files = whole;
+            if (isDamaged) files["art/atlas.png"][70'000] ^= 1;
+            DigestCheck check(files);
+            int shares = 1;
+            for (; !check.DigestSome(share); ++shares) {
+            }
+            EXPECT_GT(shares, share < 1000 ? 10'000 : 2);
+            if (isDamaged) {
+                EXPECT_THROW(check.Finish(), DamagedFiles);
+            } else {
+                EXPECT_NO_THROW(check.Finish());
+            }
+        }
     }
 }
 

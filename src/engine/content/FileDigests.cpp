@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -15,17 +16,52 @@ constexpr std::uint32_t kPolynomial = 0xEDB88320;
 constexpr std::size_t kDigestDigits = 8;
 constexpr int kHexadecimal = 16;
 
-constexpr std::array<std::uint32_t, 256> MakeTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t index = 0; index < table.size(); ++index) {
+/// Eight bytes a step: table `k` moves a byte's share of the remainder on by `k` bytes.
+constexpr std::size_t kBytesAStep = 8;
+using Tables = std::array<std::array<std::uint32_t, 256>, kBytesAStep>;
+
+Tables MakeTables() {
+    Tables tables{};
+    for (std::uint32_t index = 0; index < 256; ++index) {
         std::uint32_t value = index;
         for (int bit = 0; bit < 8; ++bit) value = (value >> 1) ^ ((value & 1) != 0 ? kPolynomial : 0);
-        table[index] = value;
+        tables[0][index] = value;
     }
-    return table;
+    for (std::size_t table = 1; table < kBytesAStep; ++table) {
+        for (std::size_t index = 0; index < 256; ++index) {
+            const std::uint32_t before = tables[table - 1][index];
+            tables[table][index] = (before >> 8) ^ tables[0][before & 0xFFU];
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
+/// Made at the first digest rather than shipped in the program, where they would be 8 kB that no download
+/// can compress.
+const Tables& TheTables() {
+    static const Tables tables = MakeTables();
+    return tables;
+}
+
+std::uint32_t ByteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+/// Goes on with a digest over more bytes. A step of eight bytes rather than one keeps the loop short, which
+/// matters where a browser replaces long-running code under it.
+std::uint32_t Continue(std::uint32_t crc, std::string_view bytes) {
+    const Tables& tables = TheTables();
+    std::size_t at = 0;
+    for (; at + kBytesAStep <= bytes.size(); at += kBytesAStep) {
+        const std::uint32_t low = crc ^ (ByteAt(bytes, at) | ByteAt(bytes, at + 1) << 8U |
+                                         ByteAt(bytes, at + 2) << 16U | ByteAt(bytes, at + 3) << 24U);
+        crc = tables[7][low & 0xFFU] ^ tables[6][(low >> 8U) & 0xFFU] ^ tables[5][(low >> 16U) & 0xFFU] ^
+              tables[4][low >> 24U] ^ tables[3][ByteAt(bytes, at + 4)] ^ tables[2][ByteAt(bytes, at + 5)] ^
+              tables[1][ByteAt(bytes, at + 6)] ^ tables[0][ByteAt(bytes, at + 7)];
+    }
+    for (; at < bytes.size(); ++at) crc = tables[0][(crc ^ ByteAt(bytes, at)) & 0xFFU] ^ (crc >> 8U);
+    return crc;
+}
 
 struct Listed {
     std::string_view path;
@@ -45,12 +81,16 @@ std::optional<Listed> ReadLine(std::string_view line) {
 }  // namespace
 
 std::uint32_t FileDigest(std::string_view bytes) {
-    std::uint32_t crc = ~0U;
-    for (const char byte : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFFU] ^ (crc >> 8);
-    return ~crc;
+    return ~Continue(~0U, bytes);
 }
 
 std::vector<std::string> FindDamage(const ContentFiles& files, std::string_view digests) {
+    return FindDamage(files, digests,
+                      [](std::string_view, std::string_view bytes) { return FileDigest(bytes); });
+}
+
+std::vector<std::string> FindDamage(const ContentFiles& files, std::string_view digests,
+                                    const DigestOf& digestOf) {
     std::vector<std::string> damage;
     std::set<std::string_view> listed;
     for (int number = 1; !digests.empty(); ++number) {
@@ -66,7 +106,7 @@ std::vector<std::string> FindDamage(const ContentFiles& files, std::string_view 
         const auto file = files.find(entry->path);
         if (file == files.end()) {
             damage.push_back(fmt::format("{}: missing", entry->path));
-        } else if (FileDigest(file->second) != entry->digest) {
+        } else if (digestOf(file->first, file->second) != entry->digest) {
             damage.push_back(fmt::format("{}: changed since the build", entry->path));
         }
     }
@@ -78,11 +118,39 @@ std::vector<std::string> FindDamage(const ContentFiles& files, std::string_view 
 }
 
 void CheckAgainstDigests(ContentFiles& files) {
+    DigestCheck check(files);
+    while (!check.DigestSome(std::numeric_limits<std::size_t>::max())) {
+    }
+    check.Finish();
+}
+
+DigestCheck::DigestCheck(ContentFiles& files) : _files(files) {
     const auto list = files.find(kDigestsFile);
     if (list == files.end()) throw DamagedFiles(fmt::format("{}: missing", kDigestsFile));
-    const std::string digests = std::move(list->second);
+    _list = std::move(list->second);
     files.erase(list);
-    const std::vector<std::string> damage = FindDamage(files, digests);
+    _file = _files.begin();
+}
+
+bool DigestCheck::DigestSome(std::size_t bytes) {
+    while (_file != _files.end() && bytes > 0) {
+        const std::string_view rest = std::string_view(_file->second).substr(_done);
+        const std::size_t share = std::min(rest.size(), bytes);
+        _crc = Continue(_crc, rest.substr(0, share));
+        _done += share;
+        bytes -= share;
+        if (_done < _file->second.size()) break;
+        _digests.emplace(_file->first, ~_crc);
+        _crc = ~0U;
+        _done = 0;
+        ++_file;
+    }
+    return _file == _files.end();
+}
+
+void DigestCheck::Finish() const {
+    const std::vector<std::string> damage = FindDamage(
+        _files, _list, [&](std::string_view path, std::string_view) { return _digests.find(path)->second; });
     if (!damage.empty()) throw DamagedFiles(fmt::format("{}", fmt::join(damage, "\n")));
 }
 

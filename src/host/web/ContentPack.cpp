@@ -32,7 +32,6 @@ ContentFiles Unpack(std::string_view pack) {
         std::from_chars(digits.data(), digits.data() + digits.size(), size);
         files.emplace(path, TakeBytes(pack, size));
     }
-    CheckAgainstDigests(files);
     return files;
 }
 

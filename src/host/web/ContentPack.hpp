@@ -7,8 +7,8 @@
 namespace brindle {
 
 /// Reads the one download that holds all content and art: for each file a line with its path, a line with
-/// its size, and that many bytes; the last is the list of digests, which it checks the others against.
-/// Throws `DamagedFiles` when it is cut short or a file is not as the build packed it.
+/// its size, and that many bytes; the last is the list of digests, to check the others against. Throws
+/// `DamagedFiles` when it is cut short.
 ContentFiles Unpack(std::string_view pack);
 
 }  // namespace brindle

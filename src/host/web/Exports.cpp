@@ -1,6 +1,7 @@
 // What the page calls. Positions are in the canvas's pixels, from its top left.
 
 #include <cstdlib>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -14,6 +15,22 @@
 namespace brindle {
 namespace {
 
+/// The game's start, a share a call, until the game is made.
+struct Start {
+    explicit Start(std::string_view pack, unsigned seed, bool isDebug)
+        : files(Unpack(pack)), check(files), seed(seed), isDebug(isDebug) {}
+
+    ContentFiles files;
+    DigestCheck check;
+    unsigned seed;
+    bool isDebug;
+};
+
+/// Each share of the start digests so much of the files: a few shares for all of them, and no long call
+/// for a browser to replace its code under (docs/performance.md).
+constexpr std::size_t kDigestedAShare = 256 * 1024;
+
+Start* start = nullptr;
 /// Never destroyed: the page goes away with it.
 WebHost* webHost = nullptr;
 
@@ -40,13 +57,21 @@ EMSCRIPTEN_KEEPALIVE bool OpenGraphics() {
     return WebHost::OpenGraphics();
 }
 
-/// Takes over the pack's memory.
-EMSCRIPTEN_KEEPALIVE void Launch(char* pack, int size, unsigned seed, bool isDebug, double now) {
+/// Takes over the pack's memory. `Prepare` makes the game.
+EMSCRIPTEN_KEEPALIVE void Launch(char* pack, int size, unsigned seed, bool isDebug) {
+    OrReportFailure([&] { start = new Start({pack, static_cast<std::size_t>(size)}, seed, isDebug); });
+    std::free(pack);
+}
+
+/// A share of the start; true once the game is made. A start that failed has said so and is never made.
+EMSCRIPTEN_KEEPALIVE bool Prepare(double now) {
     OrReportFailure([&] {
-        ContentFiles files = Unpack({pack, static_cast<std::size_t>(size)});
-        std::free(pack);
-        webHost = new WebHost(std::move(files), seed, isDebug, now);
+        if (!start || !start->check.DigestSome(kDigestedAShare)) return;
+        start->check.Finish();
+        webHost = new WebHost(std::move(start->files), start->seed, start->isDebug, now);
+        delete std::exchange(start, nullptr);
     });
+    return webHost != nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE void Refresh(double now) {

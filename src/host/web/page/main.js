@@ -81,12 +81,15 @@ function followPage(game, loop, store) {
   followVisibility();
 }
 
-function launch(game, pack) {
+function launch(game, loop, pack) {
   const address = game._malloc(pack.length);
   game.HEAPU8.set(pack, address);
   const [seed] = crypto.getRandomValues(new Uint32Array(1));
   const isDebug = new URLSearchParams(location.search).has('debug');
-  game._Launch(address, pack.length, seed, isDebug, performance.now() / 1000);
+  game._Launch(address, pack.length, seed, isDebug);
+  // In many short calls, each a share of the start, where one long call could have its code replaced under it
+  // while it runs (docs/performance.md).
+  while (!loop.hasEnded && !game._Prepare(performance.now() / 1000));
 }
 
 async function play(download) {
@@ -122,7 +125,7 @@ async function play(download) {
 
   watchAudio();
   fitCanvas(game, canvas);
-  launch(game, withFont(pack, font));
+  launch(game, loop, withFont(pack, font));
   if (loop.hasEnded) return;
   connectControls(game, canvas);
   followPage(game, loop, store);
