@@ -16,6 +16,7 @@ function watchMemory() {
   WebAssembly.instantiate = async (...given) => {
     const made = await instantiate(...given);
     window.gameMemory = Object.values(made.instance.exports).find((value) => value instanceof WebAssembly.Memory);
+    window.gameHeapTop = made.instance.exports.HeapTop;
     return made;
   };
 }
@@ -86,7 +87,8 @@ async function measure(browser, save) {
   await tab.play(save ? WRITE_SECONDS : PLAY_SECONDS);
   const figures = await tab.evaluate((key) => ({
     firstFrame: performance.getEntriesByName('first frame')[0].startTime,
-    heap: window.gameMemory.buffer.byteLength,
+    heap: window.gameHeapTop(),
+    reserved: window.gameMemory.buffer.byteLength,
     // A fresh installation has saved nothing yet.
     town: (JSON.parse(localStorage.getItem(key) ?? '{}').Level ?? 0) + 1,
   }), SAVE_KEY);
@@ -121,8 +123,9 @@ for (const engine of process.env.BROWSER ? [process.env.BROWSER] : Object.keys(E
   console.log(`${engine}: first start over the wire: ${(starts.first / MEGABYTE).toFixed(3)} MB (1.34 at most)${inBrotli}`);
   console.log(`${engine}: second start over the wire: ${(starts.second / KILOBYTE).toFixed(1)} kB`);
   console.log(`${engine}: first frame, from loopback and drawn in software: ${Math.round(fresh.firstFrame)} ms`);
-  console.log(`${engine}: heap in the first town: ${(fresh.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
-  console.log(`${engine}: heap in town ${late.town}, from the late save: ${(late.heap / MEGABYTE).toFixed(1)} MB (64 at most)`);
+  const heap = ({ heap, reserved }) => `${(heap / MEGABYTE).toFixed(1)} MB (64 at most), of ${(reserved / MEGABYTE).toFixed(1)} MB reserved`;
+  console.log(`${engine}: heap in the first town: ${heap(fresh)}`);
+  console.log(`${engine}: heap in town ${late.town}, from the late save: ${heap(late)}`);
   console.log(
     `${engine}: the late save's frame with a write while it plays: ${late.write.milliseconds.toFixed(1)} ms, ` +
       `${late.write.bytes} bytes; its other frames: ${late.write.usualOther.toFixed(1)} ms ` +

@@ -1,9 +1,11 @@
 // What the page calls. Positions are in the canvas's pixels, from its top left.
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include "engine/content/FileDigests.hpp"
 #include "engine/core/Screen.hpp"
@@ -100,6 +102,12 @@ EMSCRIPTEN_KEEPALIVE void FeedScroll(float notches, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void FeedKey(char key) {
     Input::FeedKey(key);
+}
+
+/// The top of the heap, as high as the game's memory has ever been in use, for the bench: the memory itself
+/// is reserved at the start.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t HeapTop() {
+    return reinterpret_cast<std::uintptr_t>(sbrk(0));
 }
 
 }  // extern "C"
