@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -6,9 +7,11 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
+import { filesIn } from '../../src/host/web/page/pictures.js';
 import { SPLASH_SECONDS, STORY_NEXT, playFirstMinutes } from './first-minutes.js';
 import { GAME_HEIGHT } from './phone.js';
 import { SITE } from './places.js';
+import { decodePng } from './png.js';
 import { serveSite } from './server.js';
 import { ROUNDING, browser, layout, nearly, phoneFor, reloadedBy, startedTab } from './tabs.js';
 
@@ -53,6 +56,30 @@ function watchSound() {
       connect.call(this, meter);
     }
     return connect.call(this, target, ...rest);
+  };
+}
+
+// What the browser's decoder gave each texture that the game filled from an image, read back at once: the SHA-1 of
+// its pixels.
+function watchPictures() {
+  window.filledPictures = [];
+  const fill = WebGL2RenderingContext.prototype.texSubImage2D;
+  WebGL2RenderingContext.prototype.texSubImage2D = function (...given) {
+    fill.apply(this, given);
+    const picture = given.at(-1);
+    if (!(picture instanceof HTMLImageElement)) return;
+    const { naturalWidth: width, naturalHeight: height } = picture;
+    const framebuffer = this.createFramebuffer();
+    const before = this.getParameter(this.FRAMEBUFFER_BINDING);
+    this.bindFramebuffer(this.FRAMEBUFFER, framebuffer);
+    const texture = this.getParameter(this.TEXTURE_BINDING_2D);
+    this.framebufferTexture2D(this.FRAMEBUFFER, this.COLOR_ATTACHMENT0, this.TEXTURE_2D, texture, 0);
+    const pixels = new Uint8Array(width * height * 4);
+    this.readPixels(0, 0, width, height, this.RGBA, this.UNSIGNED_BYTE, pixels);
+    this.bindFramebuffer(this.FRAMEBUFFER, before);
+    this.deleteFramebuffer(framebuffer);
+    const hex = (digest) => [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    window.filledPictures.push(crypto.subtle.digest('SHA-1', pixels).then(hex));
   };
 }
 
@@ -119,6 +146,15 @@ test('the first minutes by touch, a lost context and a reload', async (t) => {
   // The game's script runs from the bytes that the page fetched, under an address of the page's own.
   const isOwn = (url) => url.startsWith(browser.baseURL) || url.startsWith(`blob:${browser.baseURL}/`);
   assert.deepEqual(tab.requests().filter((url) => !isOwn(url)), []);
+});
+
+// The bake's colours are premultiplied already: a decoder that multiplied them again, or turned them to another
+// colour space, would darken every edge.
+test("the atlas comes from the browser's own decoder with the very colours that the bake wrote", async (t) => {
+  const tab = await startedTab(await phoneFor(t), { script: `(${watchPictures})();` });
+  const [[, atlas]] = filesIn(readFileSync(path.join(SITE, 'game.pack')), new Set(['art/atlas.png']));
+  const baked = createHash('sha1').update(decodePng(Buffer.from(atlas)).pixels).digest('hex');
+  assert.deepEqual(await tab.evaluate(() => Promise.all(window.filledPictures)), [baked]);
 });
 
 test('the sound stops while the page is hidden and comes back at its level when it is shown', async (t) => {

@@ -26,8 +26,21 @@ constexpr int kPictureUnit = 2;
 constexpr int kSpriteLevels = 3;
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
-std::unique_ptr<GlTexture> LoadAtlas() {
-    const std::string* file = Library::GetContent().FindFile("art/atlas.png");
+constexpr std::string_view kAtlasFile = "art/atlas.png";
+
+/// The bake stores its colours premultiplied, as the quads are blended.
+std::unique_ptr<GlTexture> MakeAtlas(glm::ivec2 size) {
+    return std::make_unique<GlTexture>(size, GL_RGBA8, GL_LINEAR, kSpriteLevels);
+}
+
+std::unique_ptr<GlTexture> LoadAtlas(const PictureDecoder& decoder) {
+    if (const std::optional<DecodedPicture> decoded = decoder ? decoder(kAtlasFile) : std::nullopt) {
+        auto atlas = MakeAtlas(decoded->size);
+        decoded->fill();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return atlas;
+    }
+    const std::string* file = Library::GetContent().FindFile(kAtlasFile);
     glm::ivec2 size(0);
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         file
@@ -36,8 +49,7 @@ std::unique_ptr<GlTexture> LoadAtlas() {
             : nullptr,
         stbi_image_free);
     if (!pixels) throw ContentError("art/atlas.png: expected a picture; run the art bake");
-    // The bake stores its colours premultiplied, as the quads are blended.
-    auto atlas = std::make_unique<GlTexture>(size, GL_RGBA8, GL_LINEAR, kSpriteLevels);
+    auto atlas = MakeAtlas(size);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
     glGenerateMipmap(GL_TEXTURE_2D);
     return atlas;
@@ -51,12 +63,12 @@ void DeclareQuadAttribute(GLuint location, int count, GLenum type, std::size_t o
 
 }  // namespace
 
-QuadPass::QuadPass(const PictureAtlas& pictures, DrawStats& stats)
+QuadPass::QuadPass(const PictureAtlas& pictures, DrawStats& stats, const PictureDecoder& decoder)
     : _pictures(pictures),
       _stats(stats),
       _program(kQuadVertexShader, kQuadFragmentShader, {"atlas", "glyphs", "picture"}),
       _transform(_program.Uniform("transform")),
-      _atlas(LoadAtlas()),
+      _atlas(LoadAtlas(decoder)),
       _glyphSheet(glm::ivec2(Font::kSheetSize), GL_R8) {
     // Filtering at a cell's edge reads its neighbour, drawn or not.
     const std::vector<std::uint8_t> blank(Font::kSheetSize * Font::kSheetSize);

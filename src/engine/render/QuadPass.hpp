@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/DecodedPictures.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/ui/QuadList.hpp"
 
@@ -12,8 +13,8 @@ class PictureAtlas;
 /// Draws quad lists into the bound framebuffer, each in one call, and owns the atlas and the glyph sheet.
 class QuadPass {
 public:
-    /// Both must outlive it.
-    QuadPass(const PictureAtlas& pictures, DrawStats& stats);
+    /// The atlas and the stats must outlive it; the atlas's picture comes from the decoder if it has it.
+    QuadPass(const PictureAtlas& pictures, DrawStats& stats, const PictureDecoder& decoder = {});
 
     /// In screen units, over all that is there.
     void DrawOnScreen(const QuadList& quads);

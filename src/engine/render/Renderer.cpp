@@ -24,10 +24,10 @@ void ClearTarget(const DrawTarget& target) {
 /// The order in which a frame is drawn.
 class Renderer::Passes {
 public:
-    explicit Passes(DrawStats& stats)
+    Passes(DrawStats& stats, const PictureDecoder& decoder)
         : _world(stats),
           _pictures([this](const Picture& picture, const DrawTarget& target) { Paint(picture, target); }),
-          _quads(_pictures, stats) {}
+          _quads(_pictures, stats, decoder) {}
 
     void Draw(const DrawTarget& screen) {
         _world.StartFrame();
@@ -63,13 +63,13 @@ private:
     QuadList _particles;
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer(PictureDecoder decoder) : _decoder(std::move(decoder)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(GLuint framebuffer, glm::ivec2 origin) {
     if (!_launch) {
         _passes.reset();
-        _passes = std::make_unique<Passes>(_stats);
+        _passes = std::make_unique<Passes>(_stats, _decoder);
         _launch = &*runningLaunch;
     }
     _stats = {};

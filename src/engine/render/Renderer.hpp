@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.hpp"
+#include "engine/render/DecodedPictures.hpp"
 #include "engine/render/Surface.hpp"
 
 namespace brindle {
@@ -12,7 +13,8 @@ namespace brindle {
 /// It holds nothing that cannot be made again: after a lost context, make a new one.
 class Renderer {
 public:
-    Renderer();
+    /// Pictures that the host decodes come from `decoder`, and the rest from their files.
+    explicit Renderer(PictureDecoder decoder = {});
     ~Renderer();
 
     /// One frame of `Screen::Pixels()`, its bottom left at `origin`. Throws when the shaders do not build.
@@ -23,6 +25,7 @@ public:
 private:
     class Passes;
 
+    PictureDecoder _decoder;
     DrawStats _stats;
     std::unique_ptr<Passes> _passes;
     /// The passes know models and pictures by address, so they last no longer than the launch.

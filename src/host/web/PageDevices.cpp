@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <emscripten.h>
 
@@ -29,6 +30,22 @@ EM_JS(void, PageVibrate, (const int* pattern, int count), {
 EM_JS(void, PageKeepAwake, (bool isWanted), { Module.page.wakeLock.setWanted(!!isWanted); });
 EM_JS(void, PageFail, (const char* reason), { Module.page.fail(UTF8ToString(reason)); });
 EM_JS(void, PageDamaged, (const char* damage), { Module.page.damaged(UTF8ToString(damage)); });
+EM_JS(bool, PagePictureSize, (const char* path, int* size), {
+    const picture = Module.page.pictures.get(UTF8ToString(path));
+    if (!picture) return false;
+    HEAP32.set([picture.naturalWidth, picture.naturalHeight], size / 4);
+    return true;
+});
+// The colours as the file has them: premultiplied by the bake, and never again, nor turned to another colour space.
+EM_JS(void, PageFillPicture, (const char* path), {
+    const name = UTF8ToString(path);
+    const picture = Module.page.pictures.get(name);
+    GLctx.pixelStorei(GLctx.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    GLctx.pixelStorei(GLctx.UNPACK_COLORSPACE_CONVERSION_WEBGL, GLctx.NONE);
+    GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, GLctx.RGBA, GLctx.UNSIGNED_BYTE, picture);
+    URL.revokeObjectURL(picture.src);
+    Module.page.pictures.delete(name);
+});
 // clang-format on
 
 namespace brindle {
@@ -75,6 +92,15 @@ void ReportFailure(const char* reason) {
 
 void ReportDamage(const char* damage) {
     PageDamaged(damage);
+}
+
+PictureDecoder PagePictures() {
+    return [](std::string_view path) -> std::optional<DecodedPicture> {
+        const std::string name(path);
+        glm::ivec2 size(0);
+        if (!PagePictureSize(name.c_str(), &size.x)) return std::nullopt;
+        return DecodedPicture{.size = size, .fill = [name] { PageFillPicture(name.c_str()); }};
+    };
 }
 
 }  // namespace brindle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DecodedPictures.hpp"
 #include "engine/services/Haptics.hpp"
 #include "engine/storage/PreferenceStorage.hpp"
 
@@ -25,5 +26,9 @@ void KeepScreenAwake(bool isWanted);
 void ReportFailure(const char* reason);
 /// The game's own files are not as the build made them: the page says so, and what to do.
 void ReportDamage(const char* damage);
+
+/// The pictures that the browser has decoded for the page, each handed over once: a renderer made again after
+/// a lost context decodes them itself.
+PictureDecoder PagePictures();
 
 }  // namespace brindle

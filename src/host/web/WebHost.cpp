@@ -63,7 +63,7 @@ void WebHost::Refresh(double now) {
     _application.RunFrame(*seconds);
     // From the second frame on, so as not to hold the first back.
     if (_renderer && !std::exchange(_hasPreparedSounds, true)) PrepareSounds();
-    if (!_renderer) _renderer.emplace();
+    if (!_renderer) _renderer.emplace(PagePictures());
     _renderer->Draw();
     if (std::exchange(_maySleep, Display::MaySleep()) != Display::MaySleep()) KeepScreenAwake(!_maySleep);
 }

@@ -3,6 +3,7 @@ import { hideCover, showDownloadFailure, showMessage, showProgress, showUnsaved 
 import { WakeLock, fitCanvas } from './display.js';
 import { downloadGame, withFont } from './download.js';
 import { Loop } from './loop.js';
+import { decodePictures } from './pictures.js';
 import { clips, endAudio, watchAudio } from './sound.js';
 import { Store } from './store.js';
 
@@ -96,7 +97,10 @@ async function play(download) {
   const { instantiate, wasmBinary, pack, font } = download;
   // The script runs from the bytes that the page fetched, where no file's address can be told from its own: the game
   // has every file that it needs already.
-  const game = await instantiate({ wasmBinary, locateFile: (name) => name, printErr: printLog });
+  const [game, pictures] = await Promise.all([
+    instantiate({ wasmBinary, locateFile: (name) => name, printErr: printLog }),
+    decodePictures(pack),
+  ]);
   if (!game._OpenGraphics()) return showMessage('The game needs WebGL 2, which this browser does not offer.');
 
   const loop = new Loop(game, (error) => fail(error));
@@ -121,7 +125,7 @@ async function play(download) {
     globalThis.caches?.delete(keptBuild(download.version));
     end("The game's files are damaged. Loading the page again fetches them afresh.", 'Load again');
   };
-  game.page = { store, wakeLock, vibrate, fail, damaged, clips };
+  game.page = { store, wakeLock, vibrate, fail, damaged, clips, pictures };
 
   watchAudio();
   fitCanvas(game, canvas);
