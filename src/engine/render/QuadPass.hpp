@@ -13,7 +13,7 @@ class PictureAtlas;
 /// Draws quad lists into the bound framebuffer, each in one call, and owns the atlas and the glyph sheet.
 class QuadPass {
 public:
-    /// The atlas and the stats must outlive it; the atlas's picture comes from the decoder if it has it.
+    /// Both must outlive it. The sprites' atlas comes from the decoder where it has it, else from its file.
     QuadPass(const PictureAtlas& pictures, DrawStats& stats, const PictureDecoder& decoder = {});
 
     /// In screen units, over all that is there.
