@@ -129,7 +129,12 @@ async function play(download) {
 
   watchAudio();
   fitCanvas(game, canvas);
-  launch(game, loop, withFont(pack, font));
+  // The browser may stop the start's code as it may stop a frame's.
+  try {
+    launch(game, loop, withFont(pack, font));
+  } catch (error) {
+    return fail(error);
+  }
   if (loop.hasEnded) return;
   connectControls(game, canvas);
   followPage(game, loop, store);
