@@ -124,24 +124,37 @@ TownPace Autoplay::PlayTown() {
     const int town = towns.Level();
     const double start = _device.Elapsed();
     const Ledger ledger;
+    PlayWhile([&] {
+        if (_device.Elapsed() - start > kLongestTownSeconds) {
+            throw PlaytestFailure(fmt::format("still in {} after {} seconds; on the screen:{}",
+                                              towns.LevelName(town), kLongestTownSeconds, Screenful()));
+        }
+        return towns.Level() == town;
+    });
+    Bought();
+    return {towns.LevelName(town), _device.Elapsed() - start, _longestWait, ledger.Flows()};
+}
+
+void Autoplay::PlayFor(double seconds) {
+    const auto& towns = Library::Load<SceneSettingsSO>("SceneSettings");
+    const int town = towns.Level();
+    const double end = _device.Elapsed() + seconds;
+    PlayWhile([&] { return towns.Level() == town && _device.Elapsed() < end; });
+}
+
+void Autoplay::PlayWhile(const std::function<bool()>& isPlaying) {
     _places.clear();
     _visiting.clear();
     _waited = 0;
     _lookedAbout.reset();
     _huntedAt.reset();
     _longestWait = 0;
-    while (towns.Level() == town) {
-        if (_device.Elapsed() - start > kLongestTownSeconds) {
-            throw PlaytestFailure(fmt::format("still in {} after {} seconds; on the screen:{}",
-                                              towns.LevelName(town), kLongestTownSeconds, Screenful()));
-        }
+    while (isPlaying()) {
         const double before = _device.Elapsed();
         Act();
         if (_device.Elapsed() == before) _device.RunFrames();
         _checkHealth();
     }
-    Bought();
-    return {towns.LevelName(town), _device.Elapsed() - start, _longestWait, ledger.Flows()};
 }
 
 void Autoplay::Act() {

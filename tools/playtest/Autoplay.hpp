@@ -36,6 +36,8 @@ public:
     /// Plays until the map has taken the player to the next town. Throws `PlaytestFailure` when that takes
     /// far too long.
     TownPace PlayTown();
+    /// Plays the town that it is in for that long, or until it moves on.
+    void PlayFor(double seconds);
 
 private:
     /// A button that buys something, as it is shown.
@@ -54,6 +56,8 @@ private:
         bool isRefused = false;
     };
 
+    /// Plays afresh in the town, as long as the condition holds.
+    void PlayWhile(const std::function<bool()>& isPlaying);
     /// Does one thing, or looks on for a moment.
     void Act();
     bool TapWhenSteady(const Ref<Object>& object);

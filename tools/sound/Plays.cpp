@@ -10,6 +10,7 @@
 #include "game/rewards/cards/RangerCardDatabase.hpp"
 #include "game/rewards/cards/VehicleCardDatabase.hpp"
 #include "host/headless/HeadlessHost.hpp"
+#include "tools/playtest/Autoplay.hpp"
 #include "tools/playtest/Driver.hpp"
 #include "tools/playtest/TownStaging.hpp"
 
@@ -24,6 +25,8 @@ constexpr int kGarageLevel = 60;
 constexpr int kLargestVehicle = 3;
 constexpr int kLargestVehicleSeats = 6;
 constexpr int kUnbreakable = 1'000'000'000;
+/// Until about when the hunt opens, so that the stretch is all town.
+constexpr double kPlayedTownSeconds = 240;
 
 void Script(HeadlessHost& host, const std::string& commands) {
     std::istringstream script(commands);
@@ -33,6 +36,11 @@ void Script(HeadlessHost& host, const std::string& commands) {
 
 void FirstMinutes(HeadlessHost& host) {
     Script(host, "include tests/playtests/shared/first-minutes.play");
+}
+
+/// A fresh installation played by touch as a sensible player plays it, taking its time.
+void PlayedFirstTown(HeadlessHost& host) {
+    Autoplay(host, [] {}).PlayFor(kPlayedTownSeconds);
 }
 
 void BusyLateTown(HeadlessHost& host) {
@@ -105,8 +113,10 @@ void BossFight(HeadlessHost& host) {
 }  // namespace
 
 const std::vector<SoundPlay>& SoundPlays() {
-    static const std::vector<SoundPlay> plays{
-        {"first-minutes", FirstMinutes}, {"busy-town", BusyLateTown}, {"boss-fight", BossFight}};
+    static const std::vector<SoundPlay> plays{{"first-minutes", FirstMinutes},
+                                              {"played-town", PlayedFirstTown},
+                                              {"busy-town", BusyLateTown},
+                                              {"boss-fight", BossFight}};
     return plays;
 }
 
