@@ -82,10 +82,16 @@ Interface::Hit Interface::Raycast(Vec2 point) {
 
 std::vector<Interface::Hit> Interface::Raycast(std::span<const Vec2> points) {
     std::vector<Hit> hits(points.size());
+    // A button's reach forgives a finger that lands beside it, but takes no tap from another button drawn
+    // there, as where two signs over the town stand close on a squat screen.
+    std::vector<bool> isOnAButtonsFace(points.size(), false);
     ForEachShown(false, [&](Rect& rect, const Appearance& appearance) {
         for (std::size_t index = 0; index < points.size(); ++index) {
-            if (TakesTouch(rect, appearance, points[index]))
-                hits[index] = {&rect.Self(), nullptr, appearance.isInteractable};
+            if (!TakesTouch(rect, appearance, points[index])) continue;
+            const bool isOnFace = rect.LocalBox().Contains(appearance.placement.Undo(points[index]));
+            if (!isOnFace && isOnAButtonsFace[index]) continue;
+            hits[index] = {&rect.Self(), nullptr, appearance.isInteractable};
+            isOnAButtonsFace[index] = isOnFace && rect.parts.button;
         }
     });
     for (Hit& hit : hits) hit.receiver = PointerRouter::Nearest(hit.object, PointerRouter::HearsPresses);

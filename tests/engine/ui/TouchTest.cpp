@@ -101,6 +101,26 @@ TEST_F(Touches, GroupsAndRefusalDecideWhoGetsATap) {
                 testing::ElementsAre(testing::Field(&Interface::Target::object, &At("Below"))));
 }
 
+TEST_F(Touches, AButtonsReachTakesNoTapFromAnotherButtonDrawnThere) {
+    PlayCanvas(R"("/Card": {"Rect": {"size": 100, "at": [60, 120]}, "Image": {}},
+        "/Left": {"Rect": {"size": 100, "at": [-60, 0]}, "Button": {}},
+        "/Right": {"Rect": {"size": 100, "at": [60, 0]}, "Button": {"reach": 40}})");
+    std::string clicked;
+    for (const char* name : {"Left", "Right"}) {
+        auto& button = At(name).Get<Button>();
+        button.OnClick.Add(button, [&clicked, name] { clicked = name; });
+    }
+    const auto tapped = [&](Vec2 point) {
+        clicked.clear();
+        TapAt(kScreenMiddle + point);
+        return clicked;
+    };
+    EXPECT_EQ(tapped({-20, 0}), "Left");
+    // Over a card, or over nothing, the reach still forgives a finger that lands beside the button.
+    EXPECT_EQ(tapped({60, 80}), "Right");
+    EXPECT_EQ(tapped({60, -80}), "Right");
+}
+
 TEST_F(Touches, OnlyTheHoleOfAMaskLetsTouchesThroughWhateverTheTreesOrder) {
     PlayCanvas(
         R"("/Mask": {"Canvas": {"sortOrder": 1}, "CutoutUI": {"hole": "Hole"}, "/Hole": {"Rect": {"size": 100}}},

@@ -24,6 +24,8 @@ namespace brindle {
 namespace {
 
 constexpr int kTownCount = 8;
+/// The least that a finger can be sure of on the 1080-wide screen.
+constexpr float kSmallestTouchTarget = 110;
 /// Screens from the squarest tablet to the tallest phone: 4:3, 16:9, the commonest phone's 19.5:9, and 21:9.
 constexpr glm::ivec2 kSixteenByNine{540, 960};
 const std::vector<glm::ivec2> kScreens{{810, 1080}, kSixteenByNine, {540, 1170}, {540, 1260}};
@@ -161,7 +163,21 @@ protected:
 
 /// A town's index and a screen's size in pixels.
 class EveryTownOnEachScreen : public TownOnAScreen,
-                              public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
+                              public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {
+protected:
+    /// The signs over the town's buildings and its tolls, as they are shown.
+    std::vector<Target> SignsThatTakeTaps() const {
+        const Object& town = The<VillagerArea>().Self().Root();
+        std::vector<Target> signs;
+        town.ForEachInChildren<Button>([&](Button& button) {
+            if (const std::optional<Target> sign = Sight::AsTarget(button.Self())) signs.push_back(*sign);
+        });
+        town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
+            if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
+        });
+        return signs;
+    }
+};
 
 TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
     const auto [level, pixels] = GetParam();
@@ -230,14 +246,7 @@ TEST_P(EveryTownOnEachScreen, EverySignAndBuildingThatTakesTapsIsInsideTheScreen
     float buttonsLeft = Screen::kWidth;
     for (Object* button : At("Interface/Town/SideButtons").Children())
         buttonsLeft = std::min(buttonsLeft, Rect::Of(*button).ScreenBox().min.x);
-    const Object& town = The<VillagerArea>().Self().Root();
-    std::vector<Target> signs;
-    town.ForEachInChildren<Button>([&](Button& button) {
-        if (const std::optional<Target> sign = Sight::AsTarget(button.Self())) signs.push_back(*sign);
-    });
-    town.ForEachInChildren<UnlockAreaClick>([&](UnlockAreaClick& toll) {
-        if (const std::optional<Target> sign = Sight::AsTarget(toll.Self())) signs.push_back(*sign);
-    });
+    std::vector<Target> signs = SignsThatTakeTaps();
     // The whole building answers to a tap, not only its sign.
     for (const Target& target : Sight::WorldTargets()) {
         if (target.object->Find<Workshop>()) signs.push_back(target);
@@ -247,6 +256,24 @@ TEST_P(EveryTownOnEachScreen, EverySignAndBuildingThatTakesTapsIsInsideTheScreen
         EXPECT_GE(sign.rect.min.x, 0) << sign.object->Path();
         EXPECT_LE(sign.rect.max.x, buttonsLeft) << sign.object->Path();
     }
+}
+
+// A squat screen sees more of the world, and shrinks the town; its signs stay a finger wide.
+TEST_P(EveryTownOnEachScreen, EverySignThatTakesTapsIsAsLargeAsATouchTarget) {
+    const auto [level, pixels] = GetParam();
+    UseScreen(pixels);
+    Enter(level);
+    int signs = 0;
+    The<VillagerArea>().Self().Root().ForEachInChildren<Button>([&](Button& button) {
+        const std::optional<Target> drawn = Sight::AsTarget(button.Self());
+        if (!drawn) return;
+        ++signs;
+        const Vec2 touched =
+            drawn->rect.Size() * button.TouchBox().Size() / button.GetRect().LocalBox().Size();
+        EXPECT_GE(touched.x, kSmallestTouchTarget) << button.Path();
+        EXPECT_GE(touched.y, kSmallestTouchTarget) << button.Path();
+    });
+    EXPECT_GE(signs, 2);
 }
 
 // A squat screen sees more of the world, and its words over the town stay as large as a phone shows them.
@@ -264,6 +291,27 @@ TEST_F(TownOnAScreen, WorldLabelsAreAsLargeOnATabletAsOnAPhone) {
     const float phone = tollHeight({540, 1170});
     const float tablet = tollHeight({768, 1024});
     EXPECT_GE(tablet, phone * 0.99F) << "a phone shows it " << phone << " tall";
+}
+
+// A squat screen draws the toll's sign as a phone does, wider than the ground that it stands on, and all of
+// it takes the tap.
+TEST_F(TownOnAScreen, ATollOpensAtATapOnEitherEndOfItsSign) {
+    constexpr int kHarborside = 4;
+    for (const float end : {-1.0F, 1.0F}) {
+        UseScreen({768, 1024});
+        Enter(kHarborside);
+        Money().SetCurrent(1000);
+        // Up from under the bar.
+        Script("drag 540 700 540 1000 0.5\nwait 1");
+        Object* toll = The<VillagerArea>().Self().Root().FindChild("Toll");
+        ASSERT_TRUE(toll);
+        const Box2 ground = Sight::AsTarget(*toll)->rect;
+        const Box2 sign = Rect::Of(*toll->FindChild("Sign/Back")).ScreenBox();
+        const Vec2 point{sign.Center().x + end * (sign.Size().x / 2 - 8), sign.Center().y};
+        ASSERT_FALSE(ground.Contains(point)) << "the ground from " << ground.min.x << " to " << ground.max.x;
+        Script(fmt::format("touch {} {}\nwait 0.5", point.x, point.y));
+        EXPECT_FALSE(The<VillagerArea>().Self().Root().FindChild("Toll")) << end;
+    }
 }
 
 /// A screen's size in pixels.

@@ -21,6 +21,10 @@ void UnlockAreaClick::Describe(Fields& fields) {
     fields.Optional("openClip", openClip);
 }
 
+void UnlockAreaClick::Expose(Operations& operations) {
+    operations.Add("OnSelect", this, &UnlockAreaClick::OnSelect);
+}
+
 void UnlockAreaClick::OnEnable() {
     costText->SetText(std::to_string(cost));
     SetColorIndicator();

@@ -15,6 +15,8 @@ class IFeedbackPlayer;
 class UnlockAreaClick final : public Component, public ISelectable {
 public:
     void Describe(Fields& fields) override;
+    /// `OnSelect`, for its sign, which a squat screen draws larger than the ground it stands on.
+    void Expose(Operations& operations) override;
     void Construct(ResourceSoHandler& resourceSoHandler, IFeedbackPlayer& feedbackPlayer) {
         _money = resourceSoHandler.moneyResourceSo;
         _feedbackPlayer = &feedbackPlayer;
