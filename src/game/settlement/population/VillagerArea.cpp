@@ -100,7 +100,9 @@ Villager* VillagerArea::SpawnHuman(bool isNewcomer) {
 
     const Vec3 position = isNewcomer ? spawnPoints->Position() : house->GetDoor();
     Villager& villager = _levelData->GetVillager().Instantiate(position, kNoRotation, spawnPoints.Get());
-    villager.Init(_town, *house);
+    // Coming to town takes a turn of the round of workshops; the villager asks again when it first goes to
+    // work.
+    villager.Init(_town, *house, GetAvailableActiveWorkshop());
     _villagers.emplace_back(&villager);
     _villagerResource->SetVillagerCount(GetVillagerCount(), _limitHouseCount * house->GetLivingHuman());
     if (isNewcomer) {

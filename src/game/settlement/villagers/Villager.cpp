@@ -12,6 +12,7 @@
 #include "game/settlement/houses/House.hpp"
 #include "game/settlement/villagers/VillagerUpgradeSo.hpp"
 #include "game/settlement/villagers/VillagerWorkshopAnim.hpp"
+#include "game/settlement/workshops/Workshop.hpp"
 
 namespace brindle {
 namespace {
@@ -37,9 +38,10 @@ void Villager::Describe(Fields& fields) {
     fields.Optional("orderCounter", orderCounter);
 }
 
-void Villager::Init(VillagerTown town, House& house) {
+void Villager::Init(VillagerTown town, House& house, Workshop* workshop) {
     _town = std::move(town);
     _house = &house;
+    _workshop = workshop;
     UpdateIncomeLevel(_town.villagerUpgradeSo->LevelOfDevelopment());
     UpdateSpeedLevel(_town.villagerUpgradeSo->SpeedLevelOfDevelopment());
     UpdateTipPercentLevel(_town.villagerUpgradeSo->TipLevelOfDevelopment());
@@ -47,6 +49,14 @@ void Villager::Init(VillagerTown town, House& house) {
     GameEvents::OnLootLevelUp.Add(this, &Villager::UpdateIncomeLevel);
     GameEvents::OnSpeedLevelUp.Add(this, &Villager::UpdateSpeedLevel);
     GameEvents::OnTipLevelUp.Add(this, &Villager::UpdateTipPercentLevel);
+}
+
+Workshop* Villager::CurrentWorkshop() const {
+    return _workshop.Get();
+}
+
+void Villager::SetVillagerLifeCycle(Workshop* workshop) {
+    _workshop = workshop;
 }
 
 Routine Villager::Begin() {

@@ -20,6 +20,7 @@ class ServingArea;
 class VillagerArea;
 class VillagerUpgradeSo;
 class VillagerWorkshopAnim;
+class Workshop;
 
 enum class VillagerShopState { WaitingOrder, TakeOrder };
 
@@ -47,10 +48,13 @@ public:
     void Describe(Fields& fields) override;
     void Start() override { StartRoutine(Begin()); }
 
-    /// Also gives it the town's upgrade levels.
-    void Init(VillagerTown town, House& house);
+    /// Also gives it the town's upgrade levels. `workshop` is the one handed to it as it came, if any.
+    void Init(VillagerTown town, House& house, Workshop* workshop);
     const VillagerTown& Town() const { return _town; }
     House& GetHouse() const { return *_house; }
+    /// The workshop that it was last handed, as it came or as it went to work; null when there was none.
+    Workshop* CurrentWorkshop() const;
+    void SetVillagerLifeCycle(Workshop* workshop);
 
     void ChangeState(VillagerStateMachineBase& newState);
     /// Null until it has begun.
@@ -121,6 +125,7 @@ private:
 
     VillagerTown _town;
     Ref<House> _house;
+    Ref<Workshop> _workshop;
     VillagerStateMachineBase* _currentState = nullptr;
     TimerSystem _workTimer{1, *this};
     TimerSystem _sleepTimer{1, *this};

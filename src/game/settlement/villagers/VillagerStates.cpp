@@ -74,6 +74,7 @@ void SleepVillagerState::ExitState() {
 
 void WorkshopVillagerState::EnterState() {
     _workshop = _villager.Town().villagerArea->GetAvailableActiveWorkshop();
+    _villager.SetVillagerLifeCycle(_workshop.Get());
     if (!_workshop) {
         _villager.GetChangeStateData().ChangeState(_villager);
         return;

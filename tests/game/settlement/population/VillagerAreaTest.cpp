@@ -93,13 +93,19 @@ TEST_F(Population, AHugeSavedCountIsTriedNoMoreOftenThanAnyTownAdmits) {
     EXPECT_EQ(Logged("which this town cannot hold"), 1);
 }
 
-TEST_F(Population, ComingToTownTakesNoTurnOfTheRoundOfWorkshops) {
+TEST_F(Population, ComingToTownTakesATurnOfTheRoundOfWorkshops) {
     Enter(1);
     Open("Gym");
     Open("Range");
-    // The round is kept for villagers going to work, so that a busy town's first ones go where it begins.
-    for (int count = 0; count < 3; ++count) Area().SpawnHuman(count % 2 == 0);
-    EXPECT_EQ(Turns(3), "SGS");
+    std::string handed;
+    for (int count = 0; count < 3; ++count) {
+        const Villager* villager = Area().SpawnHuman(count % 2 == 0);
+        ASSERT_TRUE(villager);
+        const Workshop* workshop = villager->CurrentWorkshop();
+        handed += workshop ? workshop->GetWorkShopName().front() : '-';
+    }
+    EXPECT_EQ(handed, "SGS");
+    EXPECT_EQ(Turns(3), "GSG");
 }
 
 TEST_F(Population, TheTaxAndTheCountLastUntilTheTownIsLeft) {
