@@ -201,7 +201,7 @@ TEST_P(EveryTownOnEachScreen, EverythingTappableCanBePannedToAndTapped) {
 }
 
 TEST_P(EveryTownOnEachScreen,
-       TheFirstViewFramesTheGateAndTheFirstMachineBetweenTheBarsAndNoHouseUnderTheQuest) {
+       TheFirstViewFramesTheGateAndTwoRowsOfMachinesBetweenTheBarsAndNoHouseUnderTheQuest) {
     const auto [level, pixels] = GetParam();
     UseScreen(pixels);
     Enter(level);
@@ -216,8 +216,16 @@ TEST_P(EveryTownOnEachScreen,
         EXPECT_LT(y, barsBottom) << corner.x << ", " << corner.z;
         EXPECT_GT(y, buttonsTop) << corner.x << ", " << corner.z;
     }
-    const Vec3 machine = The<ServingArea>().AllProductionMachines().front()->Position();
-    EXPECT_GT(camera.WorldToScreen(machine).y, buttonsTop);
+    // The first two rows of machines, the nearest to the gate, as every town's view was made to frame them.
+    std::set<float, std::greater<>> rows;
+    for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines())
+        rows.insert(machine->Position().z);
+    ASSERT_FALSE(rows.empty());
+    const float lastFramedRow = *std::next(rows.begin(), std::min<std::ptrdiff_t>(2, std::ssize(rows)) - 1);
+    for (const Ref<ProductionMachine>& machine : The<ServingArea>().AllProductionMachines()) {
+        if (machine->Position().z >= lastFramedRow)
+            EXPECT_GT(camera.WorldToScreen(machine->Position()).y, buttonsTop) << machine->Path();
+    }
     // The gate's marker and its left tower, roof and all, may stand beside the quest, not under it.
     const Box2 quest = Rect::Of(At("Interface/Town/QuestArea/Goal")).ScreenBox();
     const Box2 marker = Rect::Of(At("Interface/Town/GateMarker")).ScreenBox();
