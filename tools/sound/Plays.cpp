@@ -38,7 +38,7 @@ void FirstMinutes(HeadlessHost& host) {
     Script(host, "include tests/playtests/shared/first-minutes.play");
 }
 
-/// A fresh installation played by touch as a sensible player plays it, taking its time.
+/// A fresh installation played by touch as a sensible player plays it, at its own pace.
 void PlayedFirstTown(HeadlessHost& host) {
     Autoplay(host, [] {}).PlayFor(kPlayedTownSeconds);
 }
