@@ -4,9 +4,18 @@
 
 namespace brindle {
 
+namespace {
+
+/// Far more than a scene's meshes take to be built, a share a frame.
+constexpr int kMostFramesToBuildTheMeshes = 100;
+
+}  // namespace
+
 void MeasureFrames(benchmark::State& state, HeadlessHost& host, const std::function<void()>& frame) {
-    // The first drawing makes the programs and the meshes of all that is in view, which play does once.
-    host.DrawFrame();
+    // The first drawings make the programs and, a share a frame, the meshes of all that is in view, which
+    // play does once.
+    for (int drawn = 1; host.DrawFrame().waitingModels > 0 && drawn < kMostFramesToBuildTheMeshes; ++drawn) {
+    }
     const std::int64_t before = AllocationCount();
     for ([[maybe_unused]] const auto pass : state) frame();
     const std::int64_t allocations = AllocationCount() - before;
