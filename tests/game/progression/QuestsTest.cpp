@@ -100,8 +100,9 @@ TEST_F(Quests, GoOnWithTheQuestThatRanAfterARestart) {
     EXPECT_EQ(Complete(3),
               (std::vector<std::string>{"MillfordSell20", "MillfordUpgrade10", "MillfordServe50"}));
     Relaunch();
-    // The quest that ran goes on; after it, the finished ones of this round come round again.
+    // The quest that ran goes on.
     EXPECT_EQ(Complete(1), std::vector<std::string>{"MillfordUpgrade25"});
+    // After it, the finished ones of this round come round again.
     Script("expect Sell 20 items");
     Count("Sale", 2);
     Relaunch();
